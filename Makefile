@@ -1,0 +1,34 @@
+# The two commands of a fresh machine: `make run` and `make test`.
+.PHONY: run test test-slow test-all bench build-release build-debug clean
+
+WERROR := $(if $(CI),-DNIVORA_WERROR=ON,)
+JOBS ?= $(shell nproc)
+
+build-release:
+	@scripts/bootstrap
+	@cmake --preset release $(WERROR) >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+build-debug:
+	@scripts/bootstrap
+	@cmake --preset debug $(WERROR) >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+
+run: build-release
+	./build/release/nivora
+
+# Default run: everything but the sweeps over the shared puzzle collections.
+test: build-debug
+	@cd build/debug && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure -LE slow
+
+# The sweeps over ../shared/data (skipped where that folder is absent).
+test-slow: build-release
+	@cd build/release && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure -L slow
+
+test-all: test test-slow
+
+bench: build-release
+	@for b in build/release/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,74 @@
+#include "finders/basic/singles.h"
+
+namespace nivora {
+
+namespace {
+
+// The cell at position p of house h of the given kind (0 block, 1 row, 2 column).
+CellIndex houseCell(int kind, int h, int p) {
+  switch (kind) {
+    case 0: return blockCells[h][p];
+    case 1: return 9 * h + p;
+    default: return h + 9 * p;
+  }
+}
+
+std::string hiddenSingle(const PositionTable& table) {
+  for (int h = 0; h < 9; ++h)
+    for (int d = 1; d <= 9; ++d) {
+      const std::string& positions = table[d][h];
+      if (positions.size() == 1) return std::to_string(d) + std::to_string(h) + positions;
+    }
+  return "";
+}
+
+SingleStep decodeHidden(const std::string& r, int kind) {
+  if (r.size() != 3) return {};
+  return {r[0] - '0', houseCell(kind, r[1] - '0', r[2] - '0')};
+}
+
+}  // namespace
+
+std::string searchOneMissing(const GridState& g) {
+  static constexpr char letters[3] = {'b', 'r', 'c'};
+  static constexpr int firstSlot[3] = {99, 81, 90};
+  for (int kind = 0; kind < 3; ++kind)
+    for (int h = 0; h < 9; ++h) {
+      const int missing = allDigits - g.exclusionMask[firstSlot[kind] + h];
+      if (!isSingleDigit(missing)) continue;
+      for (int p = 0; p < 9; ++p) {
+        const CellIndex c = houseCell(kind, h, p);
+        const int m = g.candidateMask[c];
+        if (m <= 0) continue;
+        if (!isSingleDigit(m)) return "";
+        return std::string(1, letters[kind]) + std::to_string(bitToDigit(m)) + std::to_string(c);
+      }
+    }
+  return "";
+}
+
+std::string searchSingleInBlock(const GridState& g) { return hiddenSingle(g.blockPositions); }
+std::string searchSingleInRow(const GridState& g) { return hiddenSingle(g.rowPositions); }
+std::string searchSingleInColumn(const GridState& g) { return hiddenSingle(g.columnPositions); }
+
+std::string searchSingleInCell(const GridState& g) {
+  for (int c = 0; c < 81; ++c) {
+    if (g.cellValue[c] != 0) continue;
+    if (isSingleDigit(g.candidateMask[c])) return std::to_string(bitToDigit(g.candidateMask[c])) + std::to_string(c);
+  }
+  return "";
+}
+
+SingleStep decodeOneMissing(const std::string& r) {
+  if (r.size() < 3) return {};
+  return {r[1] - '0', std::stoi(r.substr(2))};
+}
+SingleStep decodeSingleInBlock(const std::string& r) { return decodeHidden(r, 0); }
+SingleStep decodeSingleInRow(const std::string& r) { return decodeHidden(r, 1); }
+SingleStep decodeSingleInColumn(const std::string& r) { return decodeHidden(r, 2); }
+SingleStep decodeSingleInCell(const std::string& r) {
+  if (r.size() < 2) return {};
+  return {r[0] - '0', std::stoi(r.substr(1))};
+}
+
+}  // namespace nivora

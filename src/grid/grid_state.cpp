@@ -1,0 +1,29 @@
+#include "grid/grid_state.h"
+
+#include <bit>
+#include <cassert>
+#include <stdexcept>
+
+namespace nivora {
+
+int bitToDigit(int mask) {
+  if (!isSingleDigit(mask)) return 0;
+  return std::countr_zero(static_cast<unsigned>(mask));
+}
+
+std::string cellLabel(CellIndex c) {
+  return "r" + std::to_string(cellRow[c]) + "c" + std::to_string(cellColumn[c]);
+}
+
+void setCellValue(GridState& g, CellIndex c, int digit) {
+  if (digit < 0 || digit > 9 || c < 0 || c > 80) throw std::out_of_range("cell value out of range");
+  g.cellValue[c] = digit;
+}
+
+int countFilled(const GridState& g) {
+  int n = 0;
+  for (int c = 0; c < 81; ++c) n += g.cellValue[c] != 0;
+  return n;
+}
+
+}  // namespace nivora
