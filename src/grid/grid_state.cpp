@@ -20,6 +20,12 @@ void setCellValue(GridState& g, CellIndex c, int digit) {
   g.cellValue[c] = digit;
 }
 
+void placeDigit(GridState& g, CellIndex c, int digit) {
+  setCellValue(g, c, digit);
+  g.candidateMask[c] = 0;
+  ++g.filledCount;
+}
+
 int countFilled(const GridState& g) {
   int n = 0;
   for (int c = 0; c < 81; ++c) n += g.cellValue[c] != 0;

@@ -56,6 +56,10 @@ std::string cellLabel(CellIndex c);
 // Writes a digit into cellValue; the only digits a cell may hold are 0..9.
 void setCellValue(GridState& g, CellIndex c, int digit);
 
+// Places a digit as the solvers do: the value, an empty candidate mask, one more filled cell.
+// The caller runs the placement form of the refresh chain.
+void placeDigit(GridState& g, CellIndex c, int digit);
+
 // The number of filled cells, counted afresh.
 int countFilled(const GridState& g);
 
