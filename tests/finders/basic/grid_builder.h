@@ -6,8 +6,16 @@
 #include <initializer_list>
 #include <string>
 
+#include <ostream>
+
+#include "finders/basic/elimination.h"
 #include "grid/puzzle_text.h"
 #include "grid/refresh_chain.h"
+
+namespace nivora {
+// Readable eliminations in test failures: r1c1-5.
+inline void PrintTo(const Elimination& e, std::ostream* os) { *os << cellLabel(e.cell) << "-" << e.digit; }
+}  // namespace nivora
 
 namespace finder_test {
 
