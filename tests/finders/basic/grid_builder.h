@@ -7,6 +7,7 @@
 #include <string>
 
 #include <ostream>
+#include <stdexcept>
 
 #include "finders/basic/elimination.h"
 #include "grid/puzzle_text.h"
@@ -51,6 +52,8 @@ inline CellIndex cellAt(int row, int column) { return 9 * row + column; }
 inline void digitPlaces(GridState& g, int digit, const std::array<std::string, 9>& lineTexts, bool byColumn = false) {
   for (int line = 0; line < 9; ++line) {
     if (lineTexts[line] == "*") continue;
+    for (char ch : lineTexts[line])
+      if (ch < '0' || ch > '8') throw std::invalid_argument("position out of range: " + lineTexts[line]);
     for (int p = 0; p < 9; ++p) {
       const CellIndex c = byColumn ? 9 * p + line : 9 * line + p;
       if (lineTexts[line].find(static_cast<char>('0' + p)) == std::string::npos) remove(g, c, digit);
