@@ -104,10 +104,8 @@ EliminationList fishEliminations(const GridState& g, const std::string& kind, in
 }  // namespace
 
 void searchSwordfish(const GridState& g, SwordfishResult& r) {
-  searchFish<3>(g, {r.kind,
-                    r.digit,
-                    {&r.baseLine1, &r.baseLine2, &r.baseLine3},
-                    {&r.coverLine1, &r.coverLine2, &r.coverLine3}});
+  searchFish<3>(
+      g, {r.kind, r.digit, {&r.baseLine1, &r.baseLine2, &r.baseLine3}, {&r.coverLine1, &r.coverLine2, &r.coverLine3}});
 }
 
 void searchJellyfish(const GridState& g, JellyfishResult& r) {

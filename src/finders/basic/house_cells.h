@@ -23,35 +23,47 @@ inline int kindOf(const std::string& text) {
 // The cell at position p of house h.
 constexpr CellIndex cellAt(int kind, int h, int p) {
   switch (kind) {
-    case row: return 9 * h + p;
-    case column: return 9 * p + h;
-    default: return blockCells[h][p];
+    case row:
+      return 9 * h + p;
+    case column:
+      return 9 * p + h;
+    default:
+      return blockCells[h][p];
   }
 }
 
 // The 0-based house of the given kind that holds cell c.
 constexpr int houseOf(int kind, CellIndex c) {
   switch (kind) {
-    case row: return cellRow[c] - 1;
-    case column: return cellColumn[c] - 1;
-    default: return cellBlock[c] - 1;
+    case row:
+      return cellRow[c] - 1;
+    case column:
+      return cellColumn[c] - 1;
+    default:
+      return cellBlock[c] - 1;
   }
 }
 
 // The house's slot in the 108-slot tables.
 constexpr int slotOf(int kind, int h) {
   switch (kind) {
-    case row: return rowSlot(h);
-    case column: return columnSlot(h);
-    default: return blockSlot(h);
+    case row:
+      return rowSlot(h);
+    case column:
+      return columnSlot(h);
+    default:
+      return blockSlot(h);
   }
 }
 
 inline const PositionMaskTable& positionMasks(const GridState& g, int kind) {
   switch (kind) {
-    case row: return g.rowPositionMask;
-    case column: return g.columnPositionMask;
-    default: return g.blockPositionMask;
+    case row:
+      return g.rowPositionMask;
+    case column:
+      return g.columnPositionMask;
+    default:
+      return g.blockPositionMask;
   }
 }
 

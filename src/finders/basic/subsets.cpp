@@ -34,8 +34,7 @@ void writePattern(SubsetOutputs<N>& out, int kind, const char* subset, const std
 // Naked test of one house: the first N cells (in house order) whose candidates are all N digits
 // or N - 1 of them and nothing else; found when another cell of the house holds one of the digits.
 template <int N>
-bool nakedTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int set,
-               const std::array<int, N>& digits) {
+bool nakedTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int set, const std::array<int, N>& digits) {
   std::array<CellIndex, N> cells{};
   int count = 0;
   for (int p = 0; p < 9 && count < N; ++p) {
@@ -58,8 +57,7 @@ bool nakedTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int s
 // Hidden test of one house: the union of the digits' positions, in order of first appearance,
 // holds exactly N positions; found when one of those cells holds a digit outside the set.
 template <int N>
-bool hiddenTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int set,
-                const std::array<int, N>& digits) {
+bool hiddenTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int set, const std::array<int, N>& digits) {
   const PositionMaskTable& positions = houses::positionMasks(g, kind);
   for (int d : digits)
     if (popcount(positions[d][h]) > N) return false;

@@ -44,13 +44,13 @@ bool xyWingTest(const GridState& g, XYWingResult& r, const char* shape, int x, i
     std::uint8_t* first[3] = {&r.elimCell1, &r.elimCell2, &r.elimCell3};
     std::uint8_t* second[3] = {&r.elimCell4, &r.elimCell5, &r.elimCell6};
     for (int m = 0; m < 3; ++m) {
-      const CellIndex c = byRow ? blockRowCell(blockOf(pivot), rowOf(pivot), m)
-                                : blockColumnCell(blockOf(pivot), columnOf(pivot), m);
+      const CellIndex c =
+          byRow ? blockRowCell(blockOf(pivot), rowOf(pivot), m) : blockColumnCell(blockOf(pivot), columnOf(pivot), m);
       any = setEntry(g, *first[m], c, bit, pivot) || any;
     }
     for (int m = 0; m < 3; ++m) {
-      const CellIndex c = byRow ? blockRowCell(blockOf(wing2), rowOf(wing1), m)
-                                : blockColumnCell(blockOf(wing2), columnOf(wing1), m);
+      const CellIndex c =
+          byRow ? blockRowCell(blockOf(wing2), rowOf(wing1), m) : blockColumnCell(blockOf(wing2), columnOf(wing1), m);
       any = setEntry(g, *second[m], c, bit, wing2) || any;
     }
   }
@@ -198,10 +198,9 @@ void searchXYZWing(GridState& g, XYZWingResult& r) {
 
 EliminationList xyWingEliminations(const GridState& g, const XYWingResult& r) {
   if (r.kind.empty()) return {};
-  return reportedCells(g,
-                       {r.elimCell1, r.elimCell2, r.elimCell3, r.elimCell4, r.elimCell5, r.elimCell6, r.crossCell1,
-                        r.crossCell2},
-                       r.wingDigit);
+  return reportedCells(
+      g, {r.elimCell1, r.elimCell2, r.elimCell3, r.elimCell4, r.elimCell5, r.elimCell6, r.crossCell1, r.crossCell2},
+      r.wingDigit);
 }
 
 EliminationList xyzWingEliminations(const GridState& g, const XYZWingResult& r) {

@@ -14,8 +14,8 @@
 namespace nivora {
 
 struct XYWingResult {
-  std::string kind;        // "br", "bc", "rc"; "" none
-  std::string pairDigits;  // the pivot's two candidates x and y, ascending
+  std::string kind;            // "br", "bc", "rc"; "" none
+  std::string pairDigits;      // the pivot's two candidates x and y, ascending
   std::uint8_t wingDigit = 0;  // z
   std::uint8_t pivotCell = 0;
   std::uint8_t wingCell1 = 0;  // in the pivot's block ("br", "bc") or row ("rc")

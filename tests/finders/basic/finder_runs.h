@@ -85,8 +85,8 @@ inline std::vector<FinderRun> basicFinders() {
          XYZWingResult r;
          searchXYZWing(g, r);
          return FinderReport{!r.kind.empty(), xyzWingEliminations(g, r),
-                             r.kind + " " + r.wingDigits + " pivot " + num(r.pivotCell) + " wings " +
-                                 num(r.wingCell1) + "," + num(r.wingCell2)};
+                             r.kind + " " + r.wingDigits + " pivot " + num(r.pivotCell) + " wings " + num(r.wingCell1) +
+                                 "," + num(r.wingCell2)};
        }},
   };
 }

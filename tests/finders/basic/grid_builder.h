@@ -4,10 +4,9 @@
 // refresh chain so the position tables match.
 #include <array>
 #include <initializer_list>
-#include <string>
-
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "finders/basic/elimination.h"
 #include "grid/puzzle_text.h"

@@ -71,8 +71,8 @@ Elimination candidateOf(const std::string& word) { return {9 * (word[1] - '1') +
 // pick another instance than the library expects.
 TEST(SlowHodokuLibrary, BasicFishAndWingExamples) {
   REQUIRE_SHARED_DATA(path, "hodoku_reglib-1.4.txt");
-  const std::map<std::string, std::string> finderOf{{"0300", "xwing"},  {"0301", "swordfish"}, {"0302", "jellyfish"},
-                                                    {"0800", "xywing"}, {"0801", "xyzwing"}};
+  const std::map<std::string, std::string> finderOf{
+      {"0300", "xwing"}, {"0301", "swordfish"}, {"0302", "jellyfish"}, {"0800", "xywing"}, {"0801", "xyzwing"}};
   const auto entries = readLibrary(path, finderOf);
   ASSERT_FALSE(entries.empty());
   std::map<std::string, FinderRun> finders;
@@ -97,13 +97,11 @@ TEST(SlowHodokuLibrary, BasicFishAndWingExamples) {
     const FinderReport report = finders.at(name).run(g);
     EXPECT_TRUE(report.found) << name << " finds nothing";
     if (!report.found) {
-      missed.push_back(name + " at line " + std::to_string(e.line) + " (digits " + e.digits + ", expected " +
-                       [&] {
-                         std::string s;
-                         for (const std::string& w : e.eliminations) s += w + " ";
-                         return s;
-                       }() +
-                       ")");
+      missed.push_back(name + " at line " + std::to_string(e.line) + " (digits " + e.digits + ", expected " + [&] {
+        std::string s;
+        for (const std::string& w : e.eliminations) s += w + " ";
+        return s;
+      }() + ")");
       continue;
     }
     ++found[name];

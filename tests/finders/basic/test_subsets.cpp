@@ -57,14 +57,20 @@ TEST(SearchTriple, RecognitionPrecedenceAndLeftovers) {
          clearRowExcept(g, 3, {1, 3}, {1, 4, 6});
          clearRowExcept(g, 3, {2}, {1, 4, 6, 8});
        },
-       "row", "NAKED", {1, 2, 3}, {28, 31, 33}},
+       "row",
+       "NAKED",
+       {1, 2, 3},
+       {28, 31, 33}},
       {"a one-candidate cell never counts",
        [](GridState& g) {
          set(g, 0, 0, {1, 2, 3});
          set(g, 0, 1, {1, 2, 3});
          set(g, 0, 2, {3});
        },
-       "", "", {9, 9, 9}, {7, 7, 7}},
+       "",
+       "",
+       {9, 9, 9},
+       {7, 7, 7}},
       {"naked triple deleting nothing falls through to the next house",
        [](GridState& g) {
          set(g, 0, 0, {1, 2});
@@ -72,14 +78,20 @@ TEST(SearchTriple, RecognitionPrecedenceAndLeftovers) {
          set(g, 0, 2, {1, 3});
          clearRowExcept(g, 0, {1, 2, 3}, {0, 1, 2});
        },
-       "block", "NAKED", {1, 2, 3}, {0, 1, 2}},
+       "block",
+       "NAKED",
+       {1, 2, 3},
+       {0, 1, 2}},
       {"hidden triple, cells in union order",
        [](GridState& g) {
          clearRowExcept(g, 4, {4}, {5, 7});
          clearRowExcept(g, 4, {6}, {2, 5});
          clearRowExcept(g, 4, {8}, {2, 7});
        },
-       "row", "HIDDEN", {4, 6, 8}, {41, 43, 38}},
+       "row",
+       "HIDDEN",
+       {4, 6, 8},
+       {41, 43, 38}},
       {"hidden triple deleting nothing is not reported; it stays as the leftover",
        [](GridState& g) {
          clearRowExcept(g, 4, {4}, {5, 7});
@@ -89,7 +101,10 @@ TEST(SearchTriple, RecognitionPrecedenceAndLeftovers) {
          set(g, 4, 7, {4, 8});
          set(g, 4, 2, {6, 8});
        },
-       "row", "", {4, 6, 8}, {41, 43, 38}},
+       "row",
+       "",
+       {4, 6, 8},
+       {41, 43, 38}},
       {"the digit set decides before the house",
        [](GridState& g) {
          set(g, 6, 6, {1, 2});
@@ -99,7 +114,10 @@ TEST(SearchTriple, RecognitionPrecedenceAndLeftovers) {
          set(g, 0, 4, {2, 4});
          set(g, 0, 8, {1, 4});
        },
-       "block", "NAKED", {1, 2, 3}, {60, 70, 80}},
+       "block",
+       "NAKED",
+       {1, 2, 3},
+       {60, 70, 80}},
       {"rows before columns",
        [](GridState& g) {
          set(g, 0, 2, {1, 2});
@@ -109,7 +127,10 @@ TEST(SearchTriple, RecognitionPrecedenceAndLeftovers) {
          set(g, 5, 4, {2, 3});
          set(g, 5, 8, {1, 3});
        },
-       "row", "NAKED", {1, 2, 3}, {45, 49, 53}},
+       "row",
+       "NAKED",
+       {1, 2, 3},
+       {45, 49, 53}},
       {"columns before blocks",
        [](GridState& g) {
          set(g, 0, 2, {1, 2});
@@ -119,7 +140,10 @@ TEST(SearchTriple, RecognitionPrecedenceAndLeftovers) {
          set(g, 4, 4, {2, 3});
          set(g, 5, 5, {1, 3});
        },
-       "column", "NAKED", {1, 2, 3}, {2, 38, 74}},
+       "column",
+       "NAKED",
+       {1, 2, 3},
+       {2, 38, 74}},
   };
   for (const TripleCase& k : cases) {
     SCOPED_TRACE(k.name);
@@ -207,7 +231,10 @@ TEST(SearchQuad, RecognitionPrecedenceAndLeftovers) {
          clearRowExcept(g, 2, {1, 2, 3}, {0, 2, 5, 7});
          clearRowExcept(g, 2, {4}, {0, 2, 5, 7, 8});
        },
-       "row", "NAKED", {1, 2, 3, 4}, {18, 20, 23, 25}},
+       "row",
+       "NAKED",
+       {1, 2, 3, 4},
+       {18, 20, 23, 25}},
       {"two-candidate cells never count",
        [](GridState& g) {
          set(g, 2, 0, {1, 2});
@@ -217,7 +244,10 @@ TEST(SearchQuad, RecognitionPrecedenceAndLeftovers) {
          clearRowExcept(g, 2, {2, 3, 4}, {0, 2, 5, 7});
          clearRowExcept(g, 2, {1}, {0, 2, 5, 7, 8});
        },
-       "", "", {9, 9, 9, 9}, {7, 7, 7, 7}},
+       "",
+       "",
+       {9, 9, 9, 9},
+       {7, 7, 7, 7}},
       {"hidden quad, cells in union order",
        [](GridState& g) {
          clearRowExcept(g, 6, {2}, {6, 8});
@@ -225,7 +255,10 @@ TEST(SearchQuad, RecognitionPrecedenceAndLeftovers) {
          clearRowExcept(g, 6, {5}, {1, 8});
          clearRowExcept(g, 6, {7}, {0, 6});
        },
-       "row", "HIDDEN", {2, 3, 5, 7}, {60, 62, 55, 54}},
+       "row",
+       "HIDDEN",
+       {2, 3, 5, 7},
+       {60, 62, 55, 54}},
       {"hidden quad deleting nothing is not reported; it stays as the leftover",
        [](GridState& g) {
          clearRowExcept(g, 6, {2}, {6, 8});
@@ -237,7 +270,10 @@ TEST(SearchQuad, RecognitionPrecedenceAndLeftovers) {
          set(g, 6, 1, {3, 5});
          set(g, 6, 0, {7});
        },
-       "row", "", {2, 3, 5, 7}, {60, 62, 55, 54}},
+       "row",
+       "",
+       {2, 3, 5, 7},
+       {60, 62, 55, 54}},
       {"the digit set decides before the house",
        [](GridState& g) {
          set(g, 6, 6, {1, 2, 3});
@@ -249,7 +285,10 @@ TEST(SearchQuad, RecognitionPrecedenceAndLeftovers) {
          set(g, 0, 5, {1, 3, 5});
          set(g, 0, 8, {2, 3, 5});
        },
-       "block", "NAKED", {1, 2, 3, 4}, {60, 62, 70, 80}},
+       "block",
+       "NAKED",
+       {1, 2, 3, 4},
+       {60, 62, 70, 80}},
       {"all nine rows are listed: a quad in row 8 is found",
        [](GridState& g) {
          set(g, 8, 0, {5, 6, 7});
@@ -257,7 +296,10 @@ TEST(SearchQuad, RecognitionPrecedenceAndLeftovers) {
          set(g, 8, 6, {5, 7, 9});
          set(g, 8, 8, {6, 7, 9});
        },
-       "row", "NAKED", {5, 6, 7, 9}, {72, 75, 78, 80}},
+       "row",
+       "NAKED",
+       {5, 6, 7, 9},
+       {72, 75, 78, 80}},
   };
   for (const QuadCase& k : cases) {
     SCOPED_TRACE(k.name);
