@@ -112,13 +112,17 @@ TEST(SearchXYWing, ShapesAndEntries) {
 }
 
 TEST(SearchXYWing, PatternsThatAreNotReported) {
-  // A z placed in the pivot's block rules out the block shapes for that z; the masks are set
-  // after pruning so that only the placed digit differs from the first case above.
-  GridState placed = puzzleGrid(std::string(20, '.') + "1" + std::string(60, '.'));
-  placed.candidateMask[pivot] = maskOf({3, 7});
-  placed.candidateMask[0] = maskOf({1, 3});
-  placed.candidateMask[14] = maskOf({1, 7});
-  buildPositionTables(placed);
+  // A z placed in the pivot's block rules out the block shapes for that z, one placed in its row
+  // the "br" and "rc" shapes. The masks are set after pruning so that only the placed digit
+  // differs from the first "br" case of ShapesAndEntries.
+  auto withPlacedOne = [](CellIndex at) {
+    GridState g = puzzleGrid(std::string(at, '.') + "1" + std::string(80 - at, '.'));
+    g.candidateMask[pivot] = maskOf({3, 7});
+    g.candidateMask[0] = maskOf({1, 3});
+    g.candidateMask[14] = maskOf({1, 7});
+    buildPositionTables(g);
+    return g;
+  };
   struct Case {
     const char* name;
     GridState g;
@@ -128,7 +132,8 @@ TEST(SearchXYWing, PatternsThatAreNotReported) {
       {"no listed cell holds z",
        wingGrid({{pivot, {3, 7}}, {0, {1, 3}}, {14, {1, 7}}}, {{9, 1}, {11, 1}, {3, 1}, {4, 1}, {5, 1}})},
       {"both wings in the pivot's block", wingGrid({{pivot, {3, 7}}, {0, {1, 3}}, {20, {1, 7}}})},
-      {"z placed in the pivot's block", placed},
+      {"z placed in the pivot's block", withPlacedOne(20)},
+      {"z placed in the pivot's row", withPlacedOne(17)},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -140,6 +145,7 @@ TEST(SearchXYWing, PatternsThatAreNotReported) {
     EXPECT_EQ(r.kind, "");
     EXPECT_FALSE(g.stepFound);
     EXPECT_EQ(r.pivotCell, 81);
+    EXPECT_EQ(r.wingDigit, 10);
     EXPECT_TRUE(xyWingEliminations(g, r).empty());
   }
 }
