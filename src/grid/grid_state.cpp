@@ -12,7 +12,8 @@ int bitToDigit(int mask) {
 }
 
 std::string cellLabel(CellIndex c) {
-  return "r" + std::to_string(cellRow[c]) + "c" + std::to_string(cellColumn[c]);
+  const char label[] = {'r', static_cast<char>('0' + cellRow[c]), 'c', static_cast<char>('0' + cellColumn[c])};
+  return std::string(label, 4);
 }
 
 void setCellValue(GridState& g, CellIndex c, int digit) {

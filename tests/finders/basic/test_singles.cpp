@@ -74,13 +74,15 @@ TEST(Singles, OneMissingStopsAtTheFirstCellWithCandidates) {
 TEST(Singles, HiddenSinglesTakeHousesAsTheOuterLoop) {
   GridState g;
   refreshRebuild(g);
+  const std::string two = "01";
   for (int d = 1; d <= 9; ++d)
-    for (int h = 0; h < 9; ++h) g.blockPositions[d][h] = "01";
-  g.blockPositions[1][5] = "4";
-  g.blockPositions[7][2] = "3";
+    for (int h = 0; h < 9; ++h) g.blockPositions[d][h] = two;
+  const auto onePlace = [&](int d, int h, char position) { g.blockPositions[d][h].assign(1, position); };
+  onePlace(1, 5, '4');
+  onePlace(7, 2, '3');
   EXPECT_EQ(searchSingleInBlock(g), "723");
-  g.blockPositions[8][2] = "6";
-  g.blockPositions[3][2] = "8";
+  onePlace(8, 2, '6');
+  onePlace(3, 2, '8');
   EXPECT_EQ(searchSingleInBlock(g), "328");
   EXPECT_EQ(decodeSingleInBlock("328").cell, blockCells[2][8]);
 }
