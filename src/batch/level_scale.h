@@ -13,8 +13,8 @@ constexpr int highestLevel = 21;
 using LevelCounts = std::array<std::int32_t, highestLevel + 1>;
 
 struct LevelStatistics {
-  int puzzleLevel = 0;           // the highest level applied by the last grading (21 when stuck)
-  LevelCounts levelUseCount{};   // uses of each level 1..21 in the last grading
+  int puzzleLevel = 0;               // the highest level applied by the last grading (21 when stuck)
+  LevelCounts levelUseCount{};       // uses of each level 1..21 in the last grading
   std::int32_t difficultyScore = 0;  // the weighted sum of the counts; written by the report
   std::string levelDetail;           // "21x1 - 3x2 - 1x20 "; written by the report
 

@@ -22,8 +22,10 @@ struct FoundSingle {
 
 // The first single of the five searches, in the solver's order.
 std::optional<FoundSingle> findSingle(const GridState& g) {
-  if (std::string r = searchOneMissing(g); !r.empty()) return FoundSingle{SingleKind::lastEmpty, r, decodeOneMissing(r)};
-  if (std::string r = searchSingleInBlock(g); !r.empty()) return FoundSingle{SingleKind::block, r, decodeSingleInBlock(r)};
+  if (std::string r = searchOneMissing(g); !r.empty())
+    return FoundSingle{SingleKind::lastEmpty, r, decodeOneMissing(r)};
+  if (std::string r = searchSingleInBlock(g); !r.empty())
+    return FoundSingle{SingleKind::block, r, decodeSingleInBlock(r)};
   if (std::string r = searchSingleInRow(g); !r.empty()) return FoundSingle{SingleKind::row, r, decodeSingleInRow(r)};
   if (std::string r = searchSingleInColumn(g); !r.empty())
     return FoundSingle{SingleKind::column, r, decodeSingleInColumn(r)};
@@ -61,9 +63,12 @@ std::string singleStepLine(const FoundSingle& f, int language) {
 int singleLevel(SingleKind kind) {
   switch (kind) {
     case SingleKind::row:
-    case SingleKind::column: return 1;
-    case SingleKind::cell: return 2;
-    default: return 0;
+    case SingleKind::column:
+      return 1;
+    case SingleKind::cell:
+      return 2;
+    default:
+      return 0;
   }
 }
 

@@ -21,9 +21,9 @@ struct SolveInputs {
 
 struct SolveOutcome {
   enum class Ending {
-    complete,        // the grid was completed (or was complete already) and the report was made
+    complete,          // the grid was completed (or was complete already) and the report was made
     stuckOneSolution,  // nothing applied to a puzzle with one solution: level 21 and the message
-    stuckOther,      // nothing applied to a puzzle without exactly one solution: silent end
+    stuckOther,        // nothing applied to a puzzle without exactly one solution: silent end
   };
   Ending ending = Ending::stuckOther;
   std::optional<LevelReport> report;  // present when the grading completed

@@ -35,7 +35,8 @@ inline std::set<int> stepLines(const ActivityLog& log) {
   std::set<int> out;
   for (int i = 1; i < log.lineCount(); ++i) {
     const std::string& l = log.line(i);
-    if (isDetailLine(l) || l.rfind("                 Puzzle with", 0) == 0 || l.rfind(" I can't solve", 0) == 0) continue;
+    if (isDetailLine(l) || l.rfind("                 Puzzle with", 0) == 0 || l.rfind(" I can't solve", 0) == 0)
+      continue;
     out.insert(i);
   }
   return out;

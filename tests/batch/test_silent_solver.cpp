@@ -1,5 +1,6 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "batch/grading_support.h"
 #include "grid/language.h"
@@ -62,10 +63,16 @@ TEST(SilentSolverSingles, StepLinesLevelsAndSnapshotInBothLanguages) {
   const Case cases[] = {
       {"last empty cell of a block", [] { return solvedWithHoles({20}); }, 0, "8 last digit in  block , r3c3",
        "8 unico rimanante nel settore , in r3c3", 20},
-      {"last empty cell of a row", [] { return solvedWithHoles({0, 10}); }, 0, "5 last digit in  row , r1c1",
-       "5 unico rimanante nella riga , in r1c1", 0},
-      {"last empty cell of a column", [] { return solvedWithHoles({0, 1}); }, 0, "5 last digit in  column , r1c1",
-       "5 unico rimanante nella colonna , in r1c1", 0},
+      {"last empty cell of a row",
+       [] {
+         return solvedWithHoles({0, 10});
+       },
+       0, "5 last digit in  row , r1c1", "5 unico rimanante nella riga , in r1c1", 0},
+      {"last empty cell of a column",
+       [] {
+         return solvedWithHoles({0, 1});
+       },
+       0, "5 last digit in  column , r1c1", "5 unico rimanante nella colonna , in r1c1", 0},
       {"hidden single in a block",
        [] {
          GridState g = emptyGrid();

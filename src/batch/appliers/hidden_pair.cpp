@@ -11,9 +11,12 @@ namespace {
 // The cell at position p of house h: rows (kind 0), columns (1), blocks (2).
 CellIndex houseCell(int kind, int h, int p) {
   switch (kind) {
-    case 0: return 9 * h + p;
-    case 1: return 9 * p + h;
-    default: return blockCells[h][p];
+    case 0:
+      return 9 * h + p;
+    case 1:
+      return 9 * p + h;
+    default:
+      return blockCells[h][p];
   }
 }
 
@@ -21,7 +24,8 @@ void applyStep(SilentStep& s, int d1, int d2, CellIndex first, CellIndex second)
   GridState& g = s.g;
   const std::string digits = std::to_string(d1) + std::to_string(d2);
   const std::string cells = cellLabel(first) + " , " + cellLabel(second);
-  s.writeStepLine(s.text("HIDDEN PAIR " + digits + ", cells " + cells, "COPPIA NASCOSTA " + digits + " nelle celle " + cells));
+  s.writeStepLine(
+      s.text("HIDDEN PAIR " + digits + ", cells " + cells, "COPPIA NASCOSTA " + digits + " nelle celle " + cells));
   g.candidateMask[first] = digitBit[d1] + digitBit[d2];
   g.candidateMask[second] = digitBit[d1] + digitBit[d2];
   s.writeDetailLine(s.text(" * entered " + digits + " in " + cells, " * inserito " + digits + " in " + cells));

@@ -54,8 +54,9 @@ class IntersectionStep {
     const std::string h = std::to_string(house + 1), n = std::to_string(d), t = std::to_string(target + 1);
     switch (kind) {
       case Kind::blockrow:
-        s_.writeStepLine(s_.text("INTERSECTION - in block " + h + " the number " + n + " is present only on row " + t,
-                                 "INTERSEZIONE - nel settore " + h + " il numero " + n + " è presente solo nella riga " + t));
+        s_.writeStepLine(
+            s_.text("INTERSECTION - in block " + h + " the number " + n + " is present only on row " + t,
+                    "INTERSEZIONE - nel settore " + h + " il numero " + n + " è presente solo nella riga " + t));
         break;
       case Kind::blockcolumn:
         s_.writeStepLine(
@@ -63,8 +64,9 @@ class IntersectionStep {
                     "INTERSEZIONE - nel settore " + h + " il numero " + n + " è presente solo nella colonna " + t));
         break;
       case Kind::rowblock:
-        s_.writeStepLine(s_.text("INTERSECTION - in row " + h + " the number " + n + " is present only on block " + t,
-                                 "INTERSEZIONE - nella riga " + h + " il numero " + n + "  è presente solo nel settore " + t));
+        s_.writeStepLine(
+            s_.text("INTERSECTION - in row " + h + " the number " + n + " is present only on block " + t,
+                    "INTERSEZIONE - nella riga " + h + " il numero " + n + "  è presente solo nel settore " + t));
         break;
       case Kind::columnblock:
         s_.writeStepLine(
@@ -104,8 +106,7 @@ void intersections(SilentStep& s) {
       for (int k = 0; k < 3; ++k)
         if (first >= 3 * k && last <= 3 * k + 2 && step.clear(Kind::blockrow, b, d, 3 * (b / 3) + k)) return;
       for (int k = 0; k < 3; ++k)
-        if (first % 3 == k && second % 3 == k && last % 3 == k &&
-            step.clear(Kind::blockcolumn, b, d, 3 * (b % 3) + k))
+        if (first % 3 == k && second % 3 == k && last % 3 == k && step.clear(Kind::blockcolumn, b, d, 3 * (b % 3) + k))
           return;
     }
   for (int r = 0; r < 9; ++r)

@@ -48,7 +48,8 @@ class NakedPairStep {
   void writeHeader(CellIndex pair, CellIndex partner) {
     const std::string cells = cellLabel(pair) + " , " + cellLabel(partner);
     const std::string& digits = s_.g.candidateText[pair];
-    s_.writeStepLine(s_.text("NAKED PAIR " + digits + " ,  cells " + cells, "COPPIA NUDA " + digits + " , celle " + cells));
+    s_.writeStepLine(
+        s_.text("NAKED PAIR " + digits + " ,  cells " + cells, "COPPIA NUDA " + digits + " , celle " + cells));
     ++headers_;
     s_.writeDetailLine(s_.text(" * deleted ", " * eliminato "));
     s_.applyLevelRule(4);

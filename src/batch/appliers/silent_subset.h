@@ -10,10 +10,10 @@
 namespace nivora {
 
 struct SubsetFinding {
-  int size = 3;           // 3 for a triple, 4 for a quad
-  std::string houseKind;  // "row", "column" or "block": the house of the pattern
-  std::string subsetKind; // "NAKED", "HIDDEN"; anything else: nothing found
-  std::array<int, 4> digits{};  // digit1.. ascending; the first `size` are used
+  int size = 3;                      // 3 for a triple, 4 for a quad
+  std::string houseKind;             // "row", "column" or "block": the house of the pattern
+  std::string subsetKind;            // "NAKED", "HIDDEN"; anything else: nothing found
+  std::array<int, 4> digits{};       // digit1.. ascending; the first `size` are used
   std::array<CellIndex, 4> cells{};  // cell1.. in the finder's order
 };
 

@@ -1,6 +1,7 @@
 // Which pattern an applier takes when several are present, and which it passes over.
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "batch/appliers/hidden_pair.h"
 #include "batch/appliers/intersections.h"
@@ -58,7 +59,10 @@ std::vector<OrderCase> cases() {
        intersections, "INTERSECTION - in row 7 the number 9 is present only on block 9",
        " * deleted 9 from  r8c8 ,  r9c8 , "},
       {"three places on a diagonal of a block form no pattern",
-       [](GridState& g) { removeFrom(g, houseExcept(2, 0, {0, 10, 20}), "5"); }, intersections, "", ""},
+       [](GridState& g) {
+         removeFrom(g, houseExcept(2, 0, {0, 10, 20}), "5");
+       },
+       intersections, "", ""},
       {"a naked pair that deletes nothing is passed over for a later one",
        [](GridState& g) {
          fruitlessPairInRow1(g);

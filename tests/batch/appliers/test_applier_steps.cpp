@@ -1,8 +1,9 @@
 // Every silent applier's step on a small fixture: its StepLine and DetailLine in both languages,
 // the candidates it removes, and the frame all of them share (snapshot and counter by caller tag,
 // level rule, derived tables refreshed).
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "batch/appliers/hidden_pair.h"
 #include "batch/appliers/intersections.h"
@@ -51,8 +52,7 @@ std::vector<StepCase> cases() {
          removeFrom(g, houseExcept(0, 1, {9, 11, 13, 16}), "5");
        },
        intersections, 3, "INTERSECTION - in block 1 the number 5 is present only on row 2",
-       " * deleted 5 from  r2c5 ,  r2c8 , ",
-       "INTERSEZIONE - nel settore 1 il numero 5 è presente solo nella riga 2",
+       " * deleted 5 from  r2c5 ,  r2c8 , ", "INTERSEZIONE - nel settore 1 il numero 5 è presente solo nella riga 2",
        " * eliminato il numero 5 da  r2c5 ,  r2c8 , ", Removed{{13, 5}, {16, 5}}},
       {"intersection block-column (middle column)",
        [](GridState& g) {
@@ -60,8 +60,7 @@ std::vector<StepCase> cases() {
          removeFrom(g, houseExcept(1, 4, {31, 49, 13, 67}), "2");
        },
        intersections, 3, "INTERSECTION - in block 5 the number 2 is present only on column 5",
-       " * deleted 2 from  r2c5 ,  r8c5 , ",
-       "INTERSEZIONE - nel settore 5 il numero 2 è presente solo nella colonna 5",
+       " * deleted 2 from  r2c5 ,  r8c5 , ", "INTERSEZIONE - nel settore 5 il numero 2 è presente solo nella colonna 5",
        " * eliminato il numero 2 da  r2c5 ,  r8c5 , ", Removed{{13, 2}, {67, 2}}},
       {"intersection row-block",
        [](GridState& g) {
@@ -69,8 +68,7 @@ std::vector<StepCase> cases() {
          removeFrom(g, houseExcept(2, 8, {60, 62, 70, 79}), "9");
        },
        intersections, 3, "INTERSECTION - in row 7 the number 9 is present only on block 9",
-       " * deleted 9 from  r8c8 ,  r9c8 , ",
-       "INTERSEZIONE - nella riga 7 il numero 9  è presente solo nel settore 9",
+       " * deleted 9 from  r8c8 ,  r9c8 , ", "INTERSEZIONE - nella riga 7 il numero 9  è presente solo nel settore 9",
        " * eliminato il numero 9 da  r8c8 ,  r9c8 , ", Removed{{70, 9}, {79, 9}}},
       {"intersection column-block",
        [](GridState& g) {
@@ -78,8 +76,7 @@ std::vector<StepCase> cases() {
          removeFrom(g, houseExcept(2, 3, {28, 46, 36, 47}), "3");
        },
        intersections, 3, "INTERSECTION - in column 2 the number 3 is present only in block 4",
-       " * deleted 3 from  r5c1 ,  r6c3 , ",
-       "INTERSEZIONE - nella colonna 2 il numero 3 è presente solo nel settore 4",
+       " * deleted 3 from  r5c1 ,  r6c3 , ", "INTERSEZIONE - nella colonna 2 il numero 3 è presente solo nel settore 4",
        " * eliminato il numero 3 da  r5c1 ,  r6c3 , ", Removed{{36, 3}, {47, 3}}},
       {"naked pair in a row, cells in different blocks",
        [](GridState& g) {
@@ -112,9 +109,12 @@ std::vector<StepCase> cases() {
        },
        nakedpair, 4, "NAKED PAIR 46 ,  cells r1c1 , r1c2", " * deleted 4 from r2c2 , ",
        "COPPIA NUDA 46 , celle r1c1 , r1c2", " * eliminato 4 from r2c2 , ", Removed{{10, 4}}},
-      {"hidden pair in a row", [](GridState& g) { removeFrom(g, houseExcept(0, 2, {18, 25}), "46"); }, hiddenpair, 5,
-       "HIDDEN PAIR 46, cells r3c1 , r3c8", " * entered 46 in r3c1 , r3c8", "COPPIA NASCOSTA 46 nelle celle r3c1 , r3c8",
-       " * inserito 46 in r3c1 , r3c8", allBut({18, 25}, "46")},
+      {"hidden pair in a row",
+       [](GridState& g) {
+         removeFrom(g, houseExcept(0, 2, {18, 25}), "46");
+       },
+       hiddenpair, 5, "HIDDEN PAIR 46, cells r3c1 , r3c8", " * entered 46 in r3c1 , r3c8",
+       "COPPIA NASCOSTA 46 nelle celle r3c1 , r3c8", " * inserito 46 in r3c1 , r3c8", allBut({18, 25}, "46")},
       {"naked triple in a block whose cells share a row",
        [](GridState& g) {
          keepOnly(g, 0, "12");
@@ -148,7 +148,8 @@ std::vector<StepCase> cases() {
        subset({4, "row", "HIDDEN", {2, 4, 6, 8}, {44, 36, 40, 38}}), 7,
        "HIDDEN QUAD 2468, cells r5c9 , r5c1 , r5c5 , r5c3", " * entered 2468 in r5c9 , r5c1 , r5c5 , r5c3",
        "QUADRUPLA NASCOSTA  2468 nelle celle r5c9 , r5c1 , r5c5 , r5c3",
-       " * inserito 2468 in r5c9 , r5c1 , r5c5 , r5c3", [] {
+       " * inserito 2468 in r5c9 , r5c1 , r5c5 , r5c3",
+       [] {
          Removed r = allBut({36, 38, 44}, "2468");
          r.emplace_back(40, 5);
          std::sort(r.begin(), r.end());
