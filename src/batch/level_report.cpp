@@ -11,7 +11,7 @@ LevelReport messaggiolivello(GridState& g, LevelStatistics& stats, const BatchCo
   stats.levelDetail = levelDetailText(stats.levelUseCount);
   for (int level = 1; level <= highestLevel; ++level) report.liv[level] = std::to_string(stats.levelUseCount[level]);
   stats.difficultyScore = difficultyScoreOf(stats.levelUseCount);
-  report.testototale = " tot. " + std::to_string(stats.difficultyScore);
+  report.testototale = std::string(" tot. ") + std::to_string(stats.difficultyScore);
   report.txtlivello1 = stats.levelDetail;
 
   if (ctx.filelibreria && library.sink) {

@@ -35,7 +35,7 @@ std::optional<FoundSingle> findSingle(const GridState& g) {
 
 std::string singleStepLine(const FoundSingle& f, int language) {
   const std::string d = std::to_string(f.step.digit);
-  const std::string at = "r" + std::to_string(cellRow[f.step.cell]) + "c" + std::to_string(cellColumn[f.step.cell]);
+  const std::string at = cellLabel(f.step.cell);
   const std::string house = std::to_string(f.result[1] - '0' + 1);  // hidden singles: character 2
   switch (f.kind) {
     case SingleKind::lastEmpty: {

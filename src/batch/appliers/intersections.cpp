@@ -39,7 +39,8 @@ class IntersectionStep {
       }
       if (!outside || !(s_.g.candidateMask[cell] & digitBit[d])) continue;
       if (headers_ == 0) writeHeader(kind, house, d, target);
-      s_.appendEntry(" r" + std::to_string(cellRow[cell]) + "c" + std::to_string(cellColumn[cell]) + " , ");
+      s_.appendEntry(" ");
+      s_.appendEntry(cellLabel(cell) + " , ");
       s_.g.candidateMask[cell] &= ~digitBit[d];
       s_.g.stepFound = true;
     }
