@@ -51,7 +51,8 @@ class SilentApplierTable {
   std::array<SilentApplier, silentTechniqueCount> entries_{};
 };
 
-// Every silent applier the program has, each in its place.
+// Every silent applier the program has, each in its place. A new applier joins the grading by
+// one line there: t.set(SilentTechnique::<its technique>, <its function>).
 SilentApplierTable silentAppliers();
 
 }  // namespace nivora

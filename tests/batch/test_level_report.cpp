@@ -58,7 +58,7 @@ TEST(LevelReport, DetailScoreAndBoxes) {
       {10, counts({{9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}}),
        "18x1 - 17x1 - 16x1 - 15x1 - 14x1 - 13x1 - 12x1 - 11x1 - 10x1 - 9x1 ", 2640},
       {7, counts({{4, 1}, {5, 1}, {6, 1}, {7, 1}}), "7x1 - 6x1 - 5x1 - 4x1 ", 85},
-      // Beyond the width the specification gives the score: kept whole.
+      // Beyond 16 bits: the score is kept whole.
       {20, counts({{20, 70}}), "20x70 ", 70000},
   };
   for (const Case& k : cases) {
