@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the advanced finder tests: grids from puzzles or from hand-written candidates, and the
 // application of a finder's changes the way the silent appliers apply them.
+#include <algorithm>
 #include <cassert>
 #include <initializer_list>
 #include <string>
@@ -62,6 +63,28 @@ inline GridState candidateGrid(int background, std::initializer_list<std::pair<c
   for (int c = 0; c < 81; ++c) g.candidateMask[c] = background;
   for (const auto& [label, digits] : cells) g.candidateMask[cellOf(label)] = maskOf(digits);
   refreshTables(g);
+  return g;
+}
+
+// A grid of placed digits (81 characters, "0" or "." empty) whose empty cells hold the candidates
+// of a "r1c1:89 r1c5:59 ..." list exactly as written (empty cells not listed have none).
+inline GridState stateGrid(std::string_view values, std::string_view candidates) {
+  GridState g;
+  for (int c = 0; c < 81; ++c) g.cellValue[c] = values[c] == '.' ? 0 : values[c] - '0';
+  g.filledCount = static_cast<std::uint8_t>(nivora::countFilled(g));
+  for (std::size_t at = 0; at < candidates.size();) {
+    const std::size_t end = std::min(candidates.find(' ', at), candidates.size());
+    const std::string_view entry = candidates.substr(at, end - at);
+    if (!entry.empty()) g.candidateMask[cellOf(entry.substr(0, 4))] = maskOf(entry.substr(5));
+    at = end + 1;
+  }
+  nivora::computeExclusionMasks(g);
+  for (int c = 0; c < 81; ++c) {
+    g.candidateText[c].clear();
+    for (int d = 1; d <= 9; ++d)
+      if (g.candidateMask[c] & nivora::digitBit[d]) g.candidateText[c] += static_cast<char>('0' + d);
+  }
+  nivora::buildPositionTables(g);
   return g;
 }
 
