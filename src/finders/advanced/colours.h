@@ -11,9 +11,9 @@
 namespace nivora {
 
 struct ColourSearch {
-  int colourResult = 0;  // 0 nothing found, 1 eliminations, 2 contradiction
-  int digit = 10;        // the chain's digit; 10 when nothing was found
-  int chainLength = 0;   // chain cells in chainCell/chainState 0 .. chainLength - 1 (first colour = true)
+  int colourResult = 0;      // 0 nothing found, 1 eliminations, 2 contradiction
+  int digit = 10;            // the chain's digit; 10 when nothing was found
+  int chainLength = 0;       // chain cells in chainCell/chainState 0 .. chainLength - 1 (first colour = true)
   bool falseColour = false;  // result 2: the chainState value of two cells that share a house
   // Result 1: the cells that see both colours and hold the digit, in the order recorded; a cell
   // may be listed twice. With result 2 it may hold what earlier pairs of the chain recorded.

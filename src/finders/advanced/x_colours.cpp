@@ -146,7 +146,8 @@ XColourSearch searchXColours(const GridState& g, ChainTables& tables) {
   std::bitset<81 * 81> linkDone;
   for (r.digit = 1; r.digit <= 9; ++r.digit) {
     linkDone.reset();
-    for (geometry::HouseKind kind : {geometry::HouseKind::row, geometry::HouseKind::block, geometry::HouseKind::column}) {
+    for (geometry::HouseKind kind :
+         {geometry::HouseKind::row, geometry::HouseKind::block, geometry::HouseKind::column}) {
       for (int house = 0; house < 9; ++house) {
         const unsigned places = geometry::positionMask(g, kind, r.digit, house);
         if (std::popcount(places) != 2) continue;

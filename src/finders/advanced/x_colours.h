@@ -15,7 +15,7 @@ struct XColourSearch {
   // 0 nothing found; 1 start 1 impossible (the digit goes into xColourOnCell[2][0]); 2 start 2
   // impossible (into xColourOnCell[1][0]); 3 eliminations, possibly with placements.
   int colourResult = 0;
-  int digit = 10;  // the link's digit; 10 when nothing was found
+  int digit = 10;      // the link's digit; 10 when nothing was found
   int elimCount = 0;   // result 3: entries of xColourElimCell
   int placeCount = 0;  // result 3: entries of xColourPlaceCell
   // For start k = 1, 2 (entry 0 unused): the cells found ON, the start cell first.

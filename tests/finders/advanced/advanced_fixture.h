@@ -107,7 +107,10 @@ inline void applyChanges(GridState& g, const nivora::FinderChanges& changes) {
 
 inline std::string labels(const std::vector<CellIndex>& cells) {
   std::string s;
-  for (CellIndex c : cells) s += (s.empty() ? "" : " ") + nivora::cellLabel(c);
+  for (CellIndex c : cells) {
+    if (!s.empty()) s += ' ';
+    s += nivora::cellLabel(c);
+  }
   return s;
 }
 

@@ -18,8 +18,8 @@
 namespace advancedtest {
 
 struct SweepTally {
-  std::array<int, 3> colours{};   // by colourResult
-  std::array<int, 4> xColours{};  // by colourResult
+  std::array<int, 3> colours{};     // by colourResult
+  std::array<int, 4> xColours{};    // by colourResult
   std::array<int, 3> rectangles{};  // by urType 1, 2
   int bug = 0;
   int states = 0;
@@ -52,8 +52,8 @@ inline void sweepPuzzle(const std::string& puzzle, std::uint32_t seed, SweepTall
       ChainTables tables;
       FinderChanges first;
       auto check = [&](const FinderChanges& changes, const char* finder) {
-        EXPECT_TRUE(soundStep(g, changes, stage.solution)) << finder << " on " << puzzle << " (" << stage.stage
-                                                           << ", step " << step << "): " << gridText(g);
+        EXPECT_TRUE(soundStep(g, changes, stage.solution))
+            << finder << " on " << puzzle << " (" << stage.stage << ", step " << step << "): " << gridText(g);
         if (first.empty()) first = changes;
       };
 

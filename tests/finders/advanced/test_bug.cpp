@@ -22,7 +22,8 @@ constexpr const char* bugCandidates =
 // A state in which r2c6 (4, 5, 7) is the only cell with three candidates, but 4 has no other place
 // in its row, column or block (a hidden single) and 7 has three places in each: the bare rule
 // would place 7.
-constexpr const char* pendingValues = "073106040020000031001302006060009050098060100000030968030608010685001000210003084";
+constexpr const char* pendingValues =
+    "073106040020000031001302006060009050098060100000030968030608010685001000210003084";
 constexpr const char* pendingCandidates =
     "r1c1:89 r1c5:59 r1c7:25 r1c9:25 r2c1:59 r2c3:69 r2c4:57 r2c5:58 r2c6:457 r2c7:57 r3c1:59 r3c2:45 r3c5:79 "
     "r3c7:78 r3c8:79 r4c1:37 r4c3:24 r4c4:78 r4c5:12 r4c7:34 r4c9:37 r5c1:35 r5c4:24 r5c6:57 r5c8:27 r5c9:37 "
@@ -92,30 +93,30 @@ TEST(Bug, RandomNarrowingNeverPlacesAWrongDigit) {
   std::mt19937 rng(11);
   int fired = 0;
   for (const std::string& p : testsupport::samplePuzzles())
-  for (int trial = 0; trial < 2; ++trial) {
-    GridState g = puzzleGrid(p, true);
-    const std::string solution(g.solutionDigit.begin(), g.solutionDigit.begin() + 81);
-    for (;;) {
-      CellIndex cell = noCell;
-      int digit = 0;
-      searchBug(g, cell, digit);
-      if (cell != noCell) {
-        ++fired;
-        EXPECT_EQ(digit, solution[cell] - '0') << p << " " << cellLabel(cell);
-        break;
+    for (int trial = 0; trial < 2; ++trial) {
+      GridState g = puzzleGrid(p, true);
+      const std::string solution(g.solutionDigit.begin(), g.solutionDigit.begin() + 81);
+      for (;;) {
+        CellIndex cell = noCell;
+        int digit = 0;
+        searchBug(g, cell, digit);
+        if (cell != noCell) {
+          ++fired;
+          EXPECT_EQ(digit, solution[cell] - '0') << p << " " << cellLabel(cell);
+          break;
+        }
+        std::vector<CellIndex> wide;
+        for (CellIndex c = 0; c < 81; ++c)
+          if (std::popcount(static_cast<unsigned>(g.candidateMask[c])) > 2) wide.push_back(c);
+        if (wide.empty()) break;
+        const CellIndex c = wide[rng() % wide.size()];
+        std::vector<int> wrong;
+        for (int d = 1; d <= 9; ++d)
+          if ((g.candidateMask[c] & digitBit[d]) && d != solution[c] - '0') wrong.push_back(d);
+        g.candidateMask[c] &= ~digitBit[wrong[rng() % wrong.size()]];
+        refreshAfterElimination(g);
+        testsupport::applyAllSingles(g);
       }
-      std::vector<CellIndex> wide;
-      for (CellIndex c = 0; c < 81; ++c)
-        if (std::popcount(static_cast<unsigned>(g.candidateMask[c])) > 2) wide.push_back(c);
-      if (wide.empty()) break;
-      const CellIndex c = wide[rng() % wide.size()];
-      std::vector<int> wrong;
-      for (int d = 1; d <= 9; ++d)
-        if ((g.candidateMask[c] & digitBit[d]) && d != solution[c] - '0') wrong.push_back(d);
-      g.candidateMask[c] &= ~digitBit[wrong[rng() % wrong.size()]];
-      refreshAfterElimination(g);
-      testsupport::applyAllSingles(g);
     }
-  }
   EXPECT_GE(fired, 5);
 }

@@ -12,7 +12,11 @@ constexpr int allButOne = allDigits - 2;  // every digit but 1 everywhere: digit
 
 std::string chainText(const ChainTables& t, int length) {
   std::string s;
-  for (int k = 0; k < length; ++k) s += (s.empty() ? "" : " ") + cellLabel(t.chainCell[k]) + (t.chainState[k] ? "+" : "-");
+  for (int k = 0; k < length; ++k) {
+    if (!s.empty()) s += ' ';
+    s += cellLabel(t.chainCell[k]);
+    s += t.chainState[k] ? '+' : '-';
+  }
   return s;
 }
 
@@ -38,19 +42,34 @@ TEST(Colours, HandMadeChains) {
   const Case cases[] = {
       // Row 7 start (no block has two places): r1c1 and r2c5 have opposite colours in blocks 0 and 1
       // of one band; r1c6 sees both through row 1 and block 1.
-      {"row start, band box-line cell", {"r7c1", "r7c5", "r1c1", "r2c5", "r1c6", "r1c8", "r3c4"}, 1,
-       "r7c1+ r7c5- r1c1- r2c5+", "r1c6", false},
+      {"row start, band box-line cell",
+       {"r7c1", "r7c5", "r1c1", "r2c5", "r1c6", "r1c8", "r3c4"},
+       1,
+       "r7c1+ r7c5- r1c1- r2c5+",
+       "r1c6",
+       false},
       // Block 8 start; the pair r1c1/r2c5 lists the crossing cell r1c5 as crossing and box-line cell.
       {"crossing cell listed twice",
-       {"r1c1", "r1c5", "r1c6", "r2c5", "r2c8", "r3c4", "r5c5", "r7c1", "r7c9", "r8c8"}, 1,
-       "r7c9+ r8c8- r7c1- r2c8+ r1c1+ r2c5-", "r1c5 r1c5 r1c6", false},
+       {"r1c1", "r1c5", "r1c6", "r2c5", "r2c8", "r3c4", "r5c5", "r7c1", "r7c9", "r8c8"},
+       1,
+       "r7c9+ r8c8- r7c1- r2c8+ r1c1+ r2c5-",
+       "r1c5 r1c5 r1c6",
+       false},
       // The same with r5c5 gone: r1c5 joins the chain beside r1c1 in its colour. Before the clash
       // the pairs record chain cells too: r1c1 (crossing of r7c1 and r1c5), then r1c5 and r1c6.
-      {"clash after eliminations", {"r1c1", "r1c5", "r1c6", "r2c5", "r2c8", "r3c4", "r7c1", "r7c9", "r8c8"}, 2,
-       "r7c9+ r8c8- r7c1- r2c8+ r1c1+ r2c5- r1c5+", "r1c1 r1c5 r1c5 r1c6", true},
+      {"clash after eliminations",
+       {"r1c1", "r1c5", "r1c6", "r2c5", "r2c8", "r3c4", "r7c1", "r7c9", "r8c8"},
+       2,
+       "r7c9+ r8c8- r7c1- r2c8+ r1c1+ r2c5- r1c5+",
+       "r1c1 r1c5 r1c5 r1c6",
+       true},
       // An odd loop started from block 0 (not from row 1): r5c2 and r5c5 share row 5 in one colour.
-      {"odd loop from a block start", {"r1c1", "r1c5", "r2c2", "r5c2", "r5c5"}, 2, "r1c1+ r2c2- r1c5- r5c2+ r5c5+",
-       "r5c2 r5c5", true},
+      {"odd loop from a block start",
+       {"r1c1", "r1c5", "r2c2", "r5c2", "r5c5"},
+       2,
+       "r1c1+ r2c2- r1c5- r5c2+ r5c5+",
+       "r5c2 r5c5",
+       true},
       // A block link whose crossing cells lie in the block itself gives nothing.
       {"two cells of one block", {"r1c1", "r2c2", "r5c5"}, 0, "r1c1+ r2c2-", "", false},
   };

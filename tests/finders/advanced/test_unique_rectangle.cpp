@@ -25,29 +25,57 @@ TEST(UniqueRectangle, HandMadeRectangles) {
     const char* elims;
   };
   const Case cases[] = {
-      {"type 1, first shape", {{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "12"}, {"r2c4", "1256"}}, 1,
-       "r1c1 r1c4 r2c1 r2c4", ""},
-      {"type 1, second shape", {{"r1c1", "12"}, {"r1c2", "12"}, {"r4c1", "12"}, {"r4c2", "125"}}, 1,
-       "r1c1 r1c2 r4c1 r4c2", ""},
+      {"type 1, first shape",
+       {{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "12"}, {"r2c4", "1256"}},
+       1,
+       "r1c1 r1c4 r2c1 r2c4",
+       ""},
+      {"type 1, second shape",
+       {{"r1c1", "12"}, {"r1c2", "12"}, {"r4c1", "12"}, {"r4c2", "125"}},
+       1,
+       "r1c1 r1c2 r4c1 r4c2",
+       ""},
       // The row partner r1c2 lies in a's block, so the first shape (b = r1c5, c = r2c1) is not
       // tried from r1c1, and the column fallback meets r2c1 inside the block: no rectangle at all.
-      {"first row partner inside the block", {{"r1c1", "12"}, {"r1c2", "12"}, {"r1c5", "12"}, {"r2c1", "12"}, {"r2c5", "125"}},
-       0, "", ""},
+      {"first row partner inside the block",
+       {{"r1c1", "12"}, {"r1c2", "12"}, {"r1c5", "12"}, {"r2c1", "12"}, {"r2c5", "125"}},
+       0,
+       "",
+       ""},
       // b holds the pair only, c three candidates, d four: nothing applies.
       {"d with four candidates", {{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "123"}, {"r2c4", "1234"}}, 0, "", ""},
       // All four corners hold the pair only (no unique solution): reported as type 1.
-      {"deadly pattern", {{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "12"}, {"r2c4", "12"}}, 1, "r1c1 r1c4 r2c1 r2c4", ""},
+      {"deadly pattern",
+       {{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "12"}, {"r2c4", "12"}},
+       1,
+       "r1c1 r1c4 r2c1 r2c4",
+       ""},
       // Roof b, d with extras 5 and 7: type 3, and the scan goes on to the rectangle of r5c5.
       {"roof extras differ, later rectangle",
-       {{"r1c1", "12"}, {"r1c4", "125"}, {"r2c1", "12"}, {"r2c4", "127"}, {"r5c5", "34"}, {"r5c8", "34"}, {"r6c5", "34"}, {"r6c8", "349"}},
-       1, "r5c5 r5c8 r6c5 r6c8", ""},
+       {{"r1c1", "12"},
+        {"r1c4", "125"},
+        {"r2c1", "12"},
+        {"r2c4", "127"},
+        {"r5c5", "34"},
+        {"r5c8", "34"},
+        {"r6c5", "34"},
+        {"r6c8", "349"}},
+       1,
+       "r5c5 r5c8 r6c5 r6c8",
+       ""},
       // Roof b, d (column 4, block 1) with extra 3; 3 is a candidate of every other cell, so the
       // seven cells of the column and the seven of the block are listed, r3c4 twice.
-      {"type 2, fourteen entries", {{"r1c1", "12"}, {"r1c4", "123"}, {"r2c1", "12"}, {"r2c4", "123"}}, 2,
-       "r1c1 r1c4 r2c1 r2c4", "r3c4 r4c4 r5c4 r6c4 r7c4 r8c4 r9c4 r1c5 r1c6 r2c5 r2c6 r3c4 r3c5 r3c6"},
+      {"type 2, fourteen entries",
+       {{"r1c1", "12"}, {"r1c4", "123"}, {"r2c1", "12"}, {"r2c4", "123"}},
+       2,
+       "r1c1 r1c4 r2c1 r2c4",
+       "r3c4 r4c4 r5c4 r6c4 r7c4 r8c4 r9c4 r1c5 r1c6 r2c5 r2c6 r3c4 r3c5 r3c6"},
       // Roof c, d in row 5 of the second shape, extra 9.
-      {"type 2, roof c d", {{"r1c1", "12"}, {"r1c2", "12"}, {"r5c1", "129"}, {"r5c2", "129"}}, 2,
-       "r1c1 r1c2 r5c1 r5c2", "r5c3 r5c4 r5c5 r5c6 r5c7 r5c8 r5c9 r4c1 r4c2 r4c3 r5c3 r6c1 r6c2 r6c3"},
+      {"type 2, roof c d",
+       {{"r1c1", "12"}, {"r1c2", "12"}, {"r5c1", "129"}, {"r5c2", "129"}},
+       2,
+       "r1c1 r1c2 r5c1 r5c2",
+       "r5c3 r5c4 r5c5 r5c6 r5c7 r5c8 r5c9 r4c1 r4c2 r4c3 r5c3 r6c1 r6c2 r6c3"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -68,7 +96,8 @@ TEST(UniqueRectangle, HandMadeRectangles) {
 
 // A roof with equal extras but no other cell holding the extra digit: type 3 with an empty list.
 TEST(UniqueRectangle, RoofWithoutEliminations) {
-  GridState g = candidateGrid(allDigits - digitBit[3], {{"r1c1", "12"}, {"r1c4", "123"}, {"r2c1", "12"}, {"r2c4", "123"}});
+  GridState g =
+      candidateGrid(allDigits - digitBit[3], {{"r1c1", "12"}, {"r1c4", "123"}, {"r2c1", "12"}, {"r2c4", "123"}});
   const UniqueRectangleSearch r = searchUniqueRectangle(g);
   EXPECT_EQ(r.urType, 3);
   EXPECT_EQ(r.urElimCount, 0);

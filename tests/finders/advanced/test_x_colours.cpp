@@ -14,7 +14,9 @@ GridState digitOneGrid(std::initializer_list<const char*> places) {
   return g;
 }
 
-std::string solutionOf(const GridState& g) { return std::string(g.solutionDigit.begin(), g.solutionDigit.begin() + 81); }
+std::string solutionOf(const GridState& g) {
+  return std::string(g.solutionDigit.begin(), g.solutionDigit.begin() + 81);
+}
 
 }  // namespace
 
@@ -33,11 +35,19 @@ TEST(XColours, HandMadeLinks) {
       // row 5, whose other cells are recorded, r5c1 and r5c5 themselves not.
       {"shared row", {"r1c1", "r1c5", "r5c1", "r5c5", "r5c8", "r5c9"}, 3, "r1c1 r5c5", "r1c5 r5c1", "r5c8 r5c9"},
       // Start 1 (r1c1) turns r6c2 and r5c3 ON in block 3; start 2 (r1c9) is still followed.
-      {"start 1 impossible", {"r1c1", "r1c9", "r2c2", "r2c8", "r5c1", "r5c3", "r6c2", "r6c8", "r4c9"}, 1,
-       "r1c1 r2c8 r6c2 r4c9 r5c3", "r1c9 r2c2 r6c8 r5c1", ""},
+      {"start 1 impossible",
+       {"r1c1", "r1c9", "r2c2", "r2c8", "r5c1", "r5c3", "r6c2", "r6c8", "r4c9"},
+       1,
+       "r1c1 r2c8 r6c2 r4c9 r5c3",
+       "r1c9 r2c2 r6c8 r5c1",
+       ""},
       // The same with r4c7: start 2 fails too (r6c8 and r4c7 in block 5), and the code is 2.
-      {"both starts impossible", {"r1c1", "r1c9", "r2c2", "r2c8", "r5c1", "r5c3", "r6c2", "r6c8", "r4c9", "r4c7"}, 2,
-       "r1c1 r2c8 r6c2 r4c9 r5c3", "r1c9 r2c2 r6c8 r5c1 r4c7", ""},
+      {"both starts impossible",
+       {"r1c1", "r1c9", "r2c2", "r2c8", "r5c1", "r5c3", "r6c2", "r6c8", "r4c9", "r4c7"},
+       2,
+       "r1c1 r2c8 r6c2 r4c9 r5c3",
+       "r1c9 r2c2 r6c8 r5c1 r4c7",
+       ""},
       // A ring of four strong links without any other place of the digit: nothing to delete.
       {"nothing to delete", {"r1c1", "r1c5", "r5c1", "r5c5"}, 0, "", "", ""},
   };
