@@ -15,11 +15,14 @@ struct ColourSearch {
   int digit = 10;            // the chain's digit; 10 when nothing was found
   int chainLength = 0;       // chain cells in chainCell/chainState 0 .. chainLength - 1 (first colour = true)
   bool falseColour = false;  // result 2: the chainState value of two cells that share a house
-  // Result 1: the cells that see both colours and hold the digit, in the order recorded; a cell
-  // may be listed twice. With result 2 it may hold what earlier pairs of the chain recorded.
+  // Result 1: the cells that see both colours and hold the digit, in the order recorded (entry 0 is
+  // the first); a cell may be listed twice. With result 2 it may hold what earlier pairs of the chain
+  // recorded, which callers ignore.
   std::vector<CellIndex> colourElimCell;
   int colourElimCount = 0;
-  bool stepFound = false;  // an elimination was recorded (the search clears the flag at entry)
+  // What the search leaves in the grid's stepFound (it clears the flag at entry and sets it at each
+  // elimination recorded); callers that keep the flag copy it.
+  bool stepFound = false;
 };
 
 // Digits 1..9; starts per digit in blocks, rows, columns; the chain grows breadth first through
