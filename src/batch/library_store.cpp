@@ -45,9 +45,10 @@ LibraryStore::~LibraryStore() = default;
 LibraryRowId LibraryStore::append(const LibraryRecord& record) {
   std::string placeholders = "?, ?, ?, ?, ?, ?, ?";
   for (int level = 1; level <= 21; ++level) placeholders += ", ?";
-  SQLite::Statement insert(*db_, "INSERT INTO \"schema\" (livello, difficolta, stringa, dettaglio, numeri, "
-                                 "progressivo, supersimmetrico" +
-                                     countColumns("") + ") VALUES (" + placeholders + ")");
+  SQLite::Statement insert(*db_,
+                           "INSERT INTO \"schema\" (livello, difficolta, stringa, dettaglio, numeri, "
+                           "progressivo, supersimmetrico" +
+                               countColumns("") + ") VALUES (" + placeholders + ")");
   insert.bind(1, record.livello);
   insert.bind(2, record.difficolta);
   insert.bind(3, record.stringa);
@@ -55,8 +56,10 @@ LibraryRowId LibraryStore::append(const LibraryRecord& record) {
   insert.bind(5, record.numeri);
   insert.bind(6, record.progressivo);
   // Without the mirror option the field stays empty.
-  if (record.supersimmetrico.empty()) insert.bind(7);
-  else insert.bind(7, record.supersimmetrico);
+  if (record.supersimmetrico.empty())
+    insert.bind(7);
+  else
+    insert.bind(7, record.supersimmetrico);
   for (int level = 1; level <= 21; ++level) insert.bind(7 + level, record.f[level]);
   insert.exec();
   return db_->getLastInsertRowid();
@@ -70,8 +73,8 @@ std::optional<LibraryRecord> LibraryStore::get(LibraryRowId id) const {
 }
 
 std::vector<LibraryRecord> LibraryStore::selectLevel(std::int32_t livello) const {
-  SQLite::Statement query(*db_, "SELECT " + recordColumns +
-                                    " FROM \"schema\" WHERE livello = ? ORDER BY difficolta DESC, id");
+  SQLite::Statement query(
+      *db_, "SELECT " + recordColumns + " FROM \"schema\" WHERE livello = ? ORDER BY difficolta DESC, id");
   query.bind(1, livello);
   std::vector<LibraryRecord> records;
   while (query.executeStep()) records.push_back(recordAt(query));

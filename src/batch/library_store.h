@@ -22,14 +22,14 @@ using LibraryRowId = std::int64_t;
 
 // One record of the table. The field `tempo` exists in the table but nothing writes or reads it.
 struct LibraryRecord {
-  LibraryRowId id = 0;          // set by the table when the record is added
-  std::int32_t livello = 0;     // the puzzle's level 0..21
-  std::int32_t difficolta = 0;  // the difficulty score
-  std::string stringa;          // 81 characters: "1".."9" for a given, "." for an empty cell
-  std::string dettaglio;        // per-level detail, e.g. "7x1 - 3x4 - 2x10 - 1x22 "
-  std::int32_t numeri = 0;      // number of givens
-  std::int32_t progressivo = 0; // running number of the generated puzzle
-  std::string supersimmetrico;  // "s" when generated with mirror symmetry, else ""
+  LibraryRowId id = 0;               // set by the table when the record is added
+  std::int32_t livello = 0;          // the puzzle's level 0..21
+  std::int32_t difficolta = 0;       // the difficulty score
+  std::string stringa;               // 81 characters: "1".."9" for a given, "." for an empty cell
+  std::string dettaglio;             // per-level detail, e.g. "7x1 - 3x4 - 2x10 - 1x22 "
+  std::int32_t numeri = 0;           // number of givens
+  std::int32_t progressivo = 0;      // running number of the generated puzzle
+  std::string supersimmetrico;       // "s" when generated with mirror symmetry, else ""
   std::array<std::int32_t, 22> f{};  // f[L], L = 1..21: uses of level L; f[0] unused
 
   bool operator==(const LibraryRecord&) const = default;

@@ -1,5 +1,3 @@
-#include "batch/library_store.h"
-
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+
+#include "batch/library_store.h"
 
 namespace nivora {
 namespace {
@@ -74,8 +74,8 @@ TEST_F(LibraryStoreTest, CreatesTheTableWithTheFieldNamesAndKeepsRecordsAcrossOp
   SQLite::Statement columns(db, "PRAGMA table_info(\"schema\")");
   std::vector<std::string> names;
   while (columns.executeStep()) names.push_back(columns.getColumn(1).getString());
-  std::vector<std::string> expected = {"id",          "livello",     "difficolta",      "stringa", "dettaglio",
-                                       "numeri",      "progressivo", "supersimmetrico", "tempo"};
+  std::vector<std::string> expected = {"id",     "livello",     "difficolta",      "stringa", "dettaglio",
+                                       "numeri", "progressivo", "supersimmetrico", "tempo"};
   for (int level = 1; level <= 21; ++level) expected.push_back("f" + std::to_string(level));
   EXPECT_EQ(names, expected);
 }

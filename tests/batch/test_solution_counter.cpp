@@ -1,5 +1,3 @@
-#include "batch/solution_counter.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/solution_counter.h"
 #include "grid/puzzle_text.h"
 #include "platform/message_box.h"
 #include "support/puzzle_data.h"
@@ -179,7 +178,8 @@ TEST(SolutionCounter, EmptyGridStopsAtTheCapOrAtTheSecondSolution) {
   EXPECT_EQ(conta.count, 501);
   EXPECT_EQ(conta.messages, std::vector<std::string>{"More than 500 solutions"});
   EXPECT_EQ(conta.tagAfter, "");
-  EXPECT_EQ(counter.solutionText[1], "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
+  EXPECT_EQ(counter.solutionText[1],
+            "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
 
   const CountRun interactive = runCount(counter, g, "");
   EXPECT_EQ(interactive.count, 2);
@@ -203,7 +203,8 @@ TEST(SolutionCounter, ClashingGivensAndDeadCellsHaveNoSolution) {
       {"block", with(empty, {{30, '2'}, {50, '2'}})},
       {"complete grid with two digits swapped", fullWithRepeat},
       {"complete grid with one digit repeated", with(solution, {{0, solution[1]}})},
-      {"dead cell", with(empty, {{1, '1'}, {2, '2'}, {3, '3'}, {4, '4'}, {5, '5'}, {6, '6'}, {9, '7'}, {18, '8'}, {27, '9'}})},
+      {"dead cell",
+       with(empty, {{1, '1'}, {2, '2'}, {3, '3'}, {4, '4'}, {5, '5'}, {6, '6'}, {9, '7'}, {18, '8'}, {27, '9'}})},
   };
   for (const auto& [name, puzzle] : cases) {
     SCOPED_TRACE(name);

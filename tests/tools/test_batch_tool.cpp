@@ -32,9 +32,8 @@ class BatchTool : public ::testing::Test {
     const char* tool = std::getenv("NIVORA_BATCH_TOOL");
     if (!tool || !*tool) GTEST_SKIP() << "NIVORA_BATCH_TOOL not set (run through ctest)";
     tool_ = tool;
-    dir_ = fs::temp_directory_path() /
-           ("nivora-batch-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("nivora-batch-test-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override {
@@ -49,8 +48,8 @@ class BatchTool : public ::testing::Test {
 
   // Runs the tool with the arguments; `stdinFile` (when not empty) is fed to standard input.
   ToolRun run(const std::string& args, const fs::path& stdinFile = {}) {
-    std::string command = "'" + tool_ + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" +
-                          (dir_ / "err").string() + "'";
+    std::string command =
+        "'" + tool_ + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
     command += stdinFile.empty() ? " </dev/null" : " <'" + stdinFile.string() + "'";
     const int status = std::system(command.c_str());
     ToolRun r;

@@ -1,6 +1,6 @@
-#include "nivora-batch/json_line.h"
-
 #include <gtest/gtest.h>
+
+#include "nivora-batch/json_line.h"
 
 namespace nivora::batchtool {
 namespace {
@@ -36,10 +36,9 @@ TEST(JsonLine, WritesFieldsInOrderOnOneLine) {
                                .field("score", std::int64_t{70000})
                                .field("de\"tail", "x\ny")
                                .line();
-  EXPECT_EQ(line,
-            R"({"puzzle":"1.3","solutions":501,"counts":[0,12,-1],"empty":[],"complete":false,"score":70000,)"
-            R"("de\"tail":"x\ny"})"
-            "\n");
+  EXPECT_EQ(line, R"({"puzzle":"1.3","solutions":501,"counts":[0,12,-1],"empty":[],"complete":false,"score":70000,)"
+                  R"("de\"tail":"x\ny"})"
+                  "\n");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "nivora-batch/puzzle_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "nivora-batch/puzzle_reader.h"
 
 namespace nivora::batchtool {
 namespace {
@@ -74,7 +74,8 @@ TEST(PuzzleReader, StopsAtTheFirstMalformedLineWithItsNumber) {
       {"short line", kPuzzle + "\n#\n" + kPuzzle.substr(0, 80) + "\n" + kPuzzle, 1, 3,
        "expected 81 cells, the line has 80 characters"},
       {"short line before CRLF", kPuzzle.substr(0, 80) + "\r\n", 0, 1, "expected 81 cells, the line has 80 characters"},
-      {"letter", "\n" + kPuzzle.substr(0, 10) + "x" + kPuzzle.substr(11), 0, 2, "character 11 is 'x', not a digit or \".\""},
+      {"letter", "\n" + kPuzzle.substr(0, 10) + "x" + kPuzzle.substr(11), 0, 2,
+       "character 11 is 'x', not a digit or \".\""},
       {"hash field before the puzzle", "00015097c6c3 " + kPuzzle, 0, 1, "character 9 is 'c', not a digit or \".\""},
       {"NUL byte", std::string(40, '.') + std::string(1, '\0') + std::string(40, '.'), 0, 1,
        "character 41 is byte 0x00, not a digit or \".\""},

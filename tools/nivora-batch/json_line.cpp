@@ -13,10 +13,14 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
   std::size_t n;
   unsigned lowest;
   if (b < 0x80) return 1;
-  if (b >= 0xC2 && b <= 0xDF) n = 2, lowest = 0x80;
-  else if (b >= 0xE0 && b <= 0xEF) n = 3, lowest = 0x800;
-  else if (b >= 0xF0 && b <= 0xF4) n = 4, lowest = 0x10000;
-  else return 0;
+  if (b >= 0xC2 && b <= 0xDF)
+    n = 2, lowest = 0x80;
+  else if (b >= 0xE0 && b <= 0xEF)
+    n = 3, lowest = 0x800;
+  else if (b >= 0xF0 && b <= 0xF4)
+    n = 4, lowest = 0x10000;
+  else
+    return 0;
   if (i + n > s.size()) return 0;
   unsigned code = b & (0x7F >> n);
   for (std::size_t k = 1; k < n; ++k) {
@@ -34,13 +38,27 @@ std::string jsonString(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const char ch = text[i];
     switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
         if (static_cast<unsigned char>(ch) < 0x20) {
           char escaped[8];
