@@ -233,7 +233,8 @@ TEST(SolutionCounter, LeavesTheSharedGridUntouched) {
     SolutionCounter counter;
     BatchContext ctx;  // headless: no message box
     ctx.CallingRoutine = "conta";
-    counter.conta(g, ctx);
+    // The count is that of the givens, not of the grid with the user's digit.
+    EXPECT_EQ(counter.conta(g, ctx), std::min(c.solutions, 501)) << c.puzzle;
     EXPECT_EQ(g.cellValue, before.cellValue);
     EXPECT_EQ(g.exclusionMask, before.exclusionMask);
     EXPECT_EQ(g.candidateMask, before.candidateMask);

@@ -152,6 +152,7 @@ TEST_F(BatchTool, RejectsWhatItCannotDo) {
       {"--count --frobnicate", 2, "nivora-batch: unknown option --frobnicate\nusage: nivora-batch"},
       {"--count a.txt b.txt", 2, "nivora-batch: only one input file may be named\nusage:"},
       {"--count '" + (dir_ / "missing.txt").string() + "'", 1, "nivora-batch: cannot open "},
+      {"--count '" + dir_.string() + "'", 1, "nivora-batch: " + dir_.string() + " is a folder, not a file of puzzles\n"},
       {"", 2, "nivora-batch: grading is not available yet; use --count\n"},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 // Headless runs of the core over a file of puzzles; one JSON object per puzzle on stdout.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
   const bool fromStdin = options->inputPath.empty() || options->inputPath == "-";
   std::ifstream file;
   if (!fromStdin) {
+    // A folder opens like a file but reads as empty, which would pass for an empty input.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(options->inputPath, ignored)) {
+      std::fprintf(stderr, "nivora-batch: %s is a folder, not a file of puzzles\n", options->inputPath.c_str());
+      return 1;
+    }
     file.open(options->inputPath, std::ios::binary);
     if (!file) {
       std::fprintf(stderr, "nivora-batch: cannot open %s\n", options->inputPath.c_str());
