@@ -39,7 +39,7 @@ LibraryRecord exampleRecord() {
   r.dettaglio = "7x1 - 3x4 - 2x10 - 1x22 ";
   r.numeri = 24;
   r.progressivo = 8371;
-  r.supersimmetrico = "s";
+  r.supersimmetrico.assign(1, 's');  // (not = "s": a false -Wrestrict of GCC 12)
   r.f[7] = 1;
   r.f[3] = 4;
   r.f[2] = 10;
@@ -76,7 +76,7 @@ TEST_F(LibraryStoreTest, CreatesTheTableWithTheFieldNamesAndKeepsRecordsAcrossOp
   while (columns.executeStep()) names.push_back(columns.getColumn(1).getString());
   std::vector<std::string> expected = {"id",     "livello",     "difficolta",      "stringa", "dettaglio",
                                        "numeri", "progressivo", "supersimmetrico", "tempo"};
-  for (int level = 1; level <= 21; ++level) expected.push_back("f" + std::to_string(level));
+  for (int level = 1; level <= 21; ++level) expected.push_back(std::string("f").append(std::to_string(level)));
   EXPECT_EQ(names, expected);
 }
 

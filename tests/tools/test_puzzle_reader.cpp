@@ -41,7 +41,7 @@ std::string withZeros(std::string p) {
 }
 
 TEST(PuzzleReader, ReadsPuzzleLinesAndSkipsCommentsAndBlanks) {
-  const std::string second = "1" + kPuzzle.substr(1);
+  const std::string second = std::string("1").append(kPuzzle, 1);
   const struct {
     const char* name;
     std::string input;
@@ -74,9 +74,10 @@ TEST(PuzzleReader, StopsAtTheFirstMalformedLineWithItsNumber) {
       {"short line", kPuzzle + "\n#\n" + kPuzzle.substr(0, 80) + "\n" + kPuzzle, 1, 3,
        "expected 81 cells, the line has 80 characters"},
       {"short line before CRLF", kPuzzle.substr(0, 80) + "\r\n", 0, 1, "expected 81 cells, the line has 80 characters"},
-      {"letter", "\n" + kPuzzle.substr(0, 10) + "x" + kPuzzle.substr(11), 0, 2,
+      {"letter", std::string("\n").append(kPuzzle, 0, 10).append("x").append(kPuzzle, 11), 0, 2,
        "character 11 is 'x', not a digit or \".\""},
-      {"hash field before the puzzle", "00015097c6c3 " + kPuzzle, 0, 1, "character 9 is 'c', not a digit or \".\""},
+      {"hash field before the puzzle", std::string("00015097c6c3 ").append(kPuzzle), 0, 1,
+       "character 9 is 'c', not a digit or \".\""},
       {"NUL byte", std::string(40, '.') + std::string(1, '\0') + std::string(40, '.'), 0, 1,
        "character 41 is byte 0x00, not a digit or \".\""},
       {"high byte", std::string(80, '.') + "\xE9", 0, 1, "character 81 is byte 0xE9, not a digit or \".\""},
