@@ -1,7 +1,51 @@
 // Headless runs of the core over a file of puzzles; one JSON object per puzzle on stdout.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-  std::fputs("nivora-batch: not built yet\n", stderr);
-  return 2;
+#include "count_mode.h"
+#include "options.h"
+#include "puzzle_reader.h"
+
+using namespace nivora::batchtool;
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "nivora-batch: %s\n%s", error.c_str(), usageText().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(usageText().c_str(), stdout);
+    return 0;
+  }
+  if (options->mode == Mode::Grade) {
+    std::fputs("nivora-batch: grading is not available yet; use --count\n", stderr);
+    return 2;
+  }
+
+  const bool fromStdin = options->inputPath.empty() || options->inputPath == "-";
+  std::ifstream file;
+  if (!fromStdin) {
+    // A folder opens like a file but reads as empty, which would pass for an empty input.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(options->inputPath, ignored)) {
+      std::fprintf(stderr, "nivora-batch: %s is a folder, not a file of puzzles\n", options->inputPath.c_str());
+      return 1;
+    }
+    file.open(options->inputPath, std::ios::binary);
+    if (!file) {
+      std::fprintf(stderr, "nivora-batch: cannot open %s\n", options->inputPath.c_str());
+      return 1;
+    }
+  }
+  std::istream& in = fromStdin ? std::cin : file;
+  if (fromStdin) std::ios::sync_with_stdio(false);
+  PuzzleReader reader(in);
+  const char* inputName = fromStdin ? "standard input" : options->inputPath.c_str();
+  return runCountMode(reader, stdout, stderr, inputName);
 }

@@ -1,0 +1,160 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "batch/library_store.h"
+
+namespace nivora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibraryStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("nivora-library-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    path_ = (dir_ / libraryFileName).string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+  std::string path_;
+};
+
+// The generated puzzle of the example: 24 givens, mirror option, level 7 once, 3 four times,
+// 2 ten times, 1 twenty-two times.
+LibraryRecord exampleRecord() {
+  LibraryRecord r;
+  r.livello = 7;
+  r.difficolta = 98;
+  r.stringa = std::string(81, '.');
+  for (int c = 0; c < 24; ++c) r.stringa[3 * c] = static_cast<char>('1' + c % 9);
+  r.dettaglio = "7x1 - 3x4 - 2x10 - 1x22 ";
+  r.numeri = 24;
+  r.progressivo = 8371;
+  r.supersimmetrico.assign(1, 's');  // (not = "s": a false -Wrestrict of GCC 12)
+  r.f[7] = 1;
+  r.f[3] = 4;
+  r.f[2] = 10;
+  r.f[1] = 22;
+  return r;
+}
+
+LibraryRecord graded(std::int32_t livello, std::int32_t difficolta, std::int32_t progressivo) {
+  LibraryRecord r = exampleRecord();
+  r.livello = livello;
+  r.difficolta = difficolta;
+  r.progressivo = progressivo;
+  r.supersimmetrico = "";
+  return r;
+}
+
+TEST_F(LibraryStoreTest, CreatesTheTableWithTheFieldNamesAndKeepsRecordsAcrossOpenings) {
+  ASSERT_FALSE(fs::exists(path_));
+  LibraryRecord stored = exampleRecord();
+  {
+    LibraryStore store(path_);
+    stored.id = store.append(exampleRecord());
+    EXPECT_EQ(store.get(stored.id), stored);
+    EXPECT_EQ(std::count(stored.stringa.begin(), stored.stringa.end(), '.'), 57);
+  }
+  ASSERT_TRUE(fs::exists(path_));
+  LibraryStore reopened(path_);
+  EXPECT_EQ(reopened.get(stored.id), stored);
+  EXPECT_EQ(reopened.get(stored.id + 1), std::nullopt);
+
+  SQLite::Database db(path_);
+  SQLite::Statement columns(db, "PRAGMA table_info(\"schema\")");
+  std::vector<std::string> names;
+  while (columns.executeStep()) names.push_back(columns.getColumn(1).getString());
+  std::vector<std::string> expected = {"id",     "livello",     "difficolta",      "stringa", "dettaglio",
+                                       "numeri", "progressivo", "supersimmetrico", "tempo"};
+  for (int level = 1; level <= 21; ++level) expected.push_back(std::string("f").append(std::to_string(level)));
+  EXPECT_EQ(names, expected);
+}
+
+TEST_F(LibraryStoreTest, LeavesSymmetryAndTimeEmptyWhenNotGiven) {
+  LibraryStore store(path_);
+  const LibraryRowId id = store.append(graded(3, 20, 8372));
+  EXPECT_EQ(store.get(id)->supersimmetrico, "");
+  SQLite::Database db(path_);
+  SQLite::Statement raw(db, "SELECT supersimmetrico IS NULL, tempo IS NULL FROM \"schema\" WHERE id = ?");
+  raw.bind(1, static_cast<std::int64_t>(id));
+  ASSERT_TRUE(raw.executeStep());
+  EXPECT_EQ(raw.getColumn(0).getInt(), 1);
+  EXPECT_EQ(raw.getColumn(1).getInt(), 1);
+}
+
+TEST_F(LibraryStoreTest, SelectsOneLevelMostDifficultFirst) {
+  LibraryStore store(path_);
+  const LibraryRowId a = store.append(graded(5, 40, 1));
+  store.append(graded(4, 900, 2));
+  const LibraryRowId b = store.append(graded(5, 120, 3));
+  const LibraryRowId c = store.append(graded(5, 40, 4));  // as difficult as a: added later, listed later
+  store.append(graded(6, 41, 5));
+  const LibraryRowId d = store.append(graded(5, -3, 6));
+
+  const std::vector<LibraryRowId> order = {b, a, c, d};
+  EXPECT_EQ(store.levelIds(5), order);
+  const auto records = store.selectLevel(5);
+  ASSERT_EQ(records.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(records[i], store.get(order[i]));
+  EXPECT_EQ(store.countLevel(5), 4);
+  EXPECT_EQ(store.countLevel(4), 1);
+  EXPECT_EQ(store.countLevel(21), 0);
+  EXPECT_TRUE(store.selectLevel(21).empty());
+}
+
+TEST_F(LibraryStoreTest, WritesTheGradeBackIntoTheGivenRecordOnly) {
+  LibraryStore store(path_);
+  const LibraryRowId first = store.append(exampleRecord());
+  const LibraryRowId second = store.append(exampleRecord());
+  std::array<std::int32_t, 22> counts{};
+  counts[21] = 1;
+  counts[20] = 70;
+  counts[1] = 3;
+  ASSERT_TRUE(store.updateGrade(second, 21, 70503, "21x1 - 20x70 - 1x3 ", counts));
+
+  LibraryRecord expected = exampleRecord();
+  expected.id = second;
+  expected.livello = 21;
+  expected.difficolta = 70503;
+  expected.dettaglio = "21x1 - 20x70 - 1x3 ";
+  expected.f = counts;
+  EXPECT_EQ(store.get(second), expected);
+  LibraryRecord untouched = exampleRecord();
+  untouched.id = first;
+  EXPECT_EQ(store.get(first), untouched);
+  EXPECT_EQ(store.levelIds(21), std::vector<LibraryRowId>{second});
+
+  // Grading again with the same result leaves the record as it was.
+  ASSERT_TRUE(store.updateGrade(second, 21, 70503, "21x1 - 20x70 - 1x3 ", counts));
+  EXPECT_EQ(store.get(second), expected);
+  EXPECT_FALSE(store.updateGrade(second + 1, 1, 1, "1x1 ", counts));
+}
+
+TEST_F(LibraryStoreTest, StoresTextsVerbatim) {
+  LibraryStore store(path_);
+  LibraryRecord r = exampleRecord();
+  r.dettaglio = "x'); DROP TABLE \"schema\"; --";
+  r.id = store.append(r);
+  EXPECT_EQ(store.get(r.id), r);
+  std::array<std::int32_t, 22> counts{};
+  ASSERT_TRUE(store.updateGrade(r.id, 0, 0, "' OR 1=1 --", counts));
+  EXPECT_EQ(store.get(r.id)->dettaglio, "' OR 1=1 --");
+  EXPECT_EQ(store.countLevel(0), 1);
+}
+
+TEST_F(LibraryStoreTest, ReportsAFileThatCannotBeOpened) {
+  EXPECT_THROW(LibraryStore((dir_ / "no-such-folder" / libraryFileName).string()), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace nivora

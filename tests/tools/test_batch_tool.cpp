@@ -1,0 +1,169 @@
+// The batch tool as a user runs it: the built binary, its output, errors and exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int exitCode = -1;  // -1: ended by a signal
+  std::string out, err;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class BatchTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tool = std::getenv("NIVORA_BATCH_TOOL");
+    if (!tool || !*tool) GTEST_SKIP() << "NIVORA_BATCH_TOOL not set (run through ctest)";
+    tool_ = tool;
+    dir_ = fs::temp_directory_path() / ("nivora-batch-test-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  fs::path writeInput(const std::string& content, const std::string& name = "in.txt") {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  // Runs the tool with the arguments; `stdinFile` (when not empty) is fed to standard input.
+  ToolRun run(const std::string& args, const fs::path& stdinFile = {}) {
+    std::string command =
+        "'" + tool_ + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
+    command += stdinFile.empty() ? " </dev/null" : " <'" + stdinFile.string() + "'";
+    const int status = std::system(command.c_str());
+    ToolRun r;
+    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    r.out = readFile(dir_ / "out");
+    r.err = readFile(dir_ / "err");
+    return r;
+  }
+
+  std::string tool_;
+  fs::path dir_;
+};
+
+struct Known {
+  std::string puzzle;
+  int solutions;
+};
+
+std::vector<Known> knownCounts() {
+  std::ifstream in(std::string(NIVORA_TEST_DATA_DIR) + "/counter_cases.txt");
+  std::vector<Known> known;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Known k;
+    fields >> k.puzzle >> k.solutions;
+    known.push_back(k);
+  }
+  return known;
+}
+
+std::string countLine(const std::string& puzzle, int solutions) {
+  return "{\"puzzle\":\"" + puzzle + "\",\"solutions\":" + std::to_string(solutions) + "}\n";
+}
+
+TEST_F(BatchTool, CountsEveryPuzzleOfAFileOrOfStandardInput) {
+  std::string input = "# counts\r\n", expected;
+  for (const auto& k : knownCounts()) {
+    std::string zeros = k.puzzle;
+    for (char& ch : zeros)
+      if (ch == '.') ch = '0';
+    input += zeros + "\r\n\r\n";
+    expected += countLine(k.puzzle, std::min(k.solutions, 501));
+  }
+  const fs::path file = writeInput(input);
+  for (const ToolRun& r : {run("--count '" + file.string() + "'"), run("--count", file), run("--count -", file)}) {
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST_F(BatchTool, StopsAtAMalformedLineNamingIt) {
+  const std::string good = knownCounts()[0].puzzle;
+  const fs::path file = writeInput(good + "\n#\n" + good.substr(0, 70) + "\n" + good + "\n");
+  const ToolRun r = run("--count '" + file.string() + "'");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, countLine(good, 2));
+  EXPECT_EQ(r.err, "nivora-batch: " + file.string() + ", line 3: expected 81 cells, the line has 70 characters\n");
+
+  const ToolRun fromStdin = run("--count", writeInput("x", "bad.txt"));
+  EXPECT_EQ(fromStdin.exitCode, 1);
+  EXPECT_EQ(fromStdin.err, "nivora-batch: standard input, line 1: expected 81 cells, the line has 1 characters\n");
+}
+
+TEST_F(BatchTool, EndsCleanlyOnAnyInput) {
+  std::mt19937 rng(7);
+  std::string binary(200'000, '\0');
+  for (char& ch : binary) ch = static_cast<char>(rng());
+  const std::string longLine = std::string(81, '.') + std::string(5'000'000, '9') + "\n";
+  const struct {
+    const char* name;
+    std::string content;
+    int exitCode;
+    bool output;
+  } cases[] = {
+      {"empty file", "", 0, false},
+      {"only a line break", "\n", 0, false},
+      {"random bytes", binary, 1, false},
+      {"huge line", longLine, 0, true},
+      {"digits without line breaks", std::string(1'000'000, '5'), 0, true},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = run("--count '" + writeInput(c.content).string() + "'");
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err;
+    EXPECT_EQ(!r.out.empty(), c.output) << c.name;
+  }
+  // The empty grid and an all-fives grid.
+  EXPECT_EQ(run("--count '" + writeInput(longLine).string() + "'").out, countLine(std::string(81, '.'), 501));
+  EXPECT_EQ(run("--count '" + writeInput(std::string(81, '5')).string() + "'").out, countLine(std::string(81, '5'), 0));
+}
+
+TEST_F(BatchTool, RejectsWhatItCannotDo) {
+  const struct {
+    std::string args;
+    int exitCode;
+    std::string errStart;
+  } cases[] = {
+      {"--count --frobnicate", 2, "nivora-batch: unknown option --frobnicate\nusage: nivora-batch"},
+      {"--count a.txt b.txt", 2, "nivora-batch: only one input file may be named\nusage:"},
+      {"--count '" + (dir_ / "missing.txt").string() + "'", 1, "nivora-batch: cannot open "},
+      {"--count '" + dir_.string() + "'", 1, "nivora-batch: " + dir_.string() + " is a folder, not a file of puzzles\n"},
+      {"", 2, "nivora-batch: grading is not available yet; use --count\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = run(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
+    EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+  }
+  const ToolRun help = run("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: nivora-batch", 0), 0u);
+}
+
+}  // namespace

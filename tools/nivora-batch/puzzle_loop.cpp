@@ -1,0 +1,32 @@
+#include "puzzle_loop.h"
+
+namespace nivora::batchtool {
+
+int forEachPuzzle(PuzzleReader& reader, std::FILE* out, std::FILE* err, const char* inputName,
+                  const std::function<std::string(const std::string& puzzle)>& lineFor) {
+  std::string puzzle, error;
+  for (;;) {
+    switch (reader.next(puzzle, error)) {
+      case PuzzleReader::Status::End:
+        if (std::fflush(out) != 0) {
+          std::fprintf(err, "nivora-batch: cannot write the results\n");
+          return 1;
+        }
+        return 0;
+      case PuzzleReader::Status::Malformed:
+        std::fflush(out);
+        std::fprintf(err, "nivora-batch: %s, line %ld: %s\n", inputName, reader.lineNumber(), error.c_str());
+        return 1;
+      case PuzzleReader::Status::Puzzle: {
+        const std::string line = lineFor(puzzle);
+        if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) {
+          std::fprintf(err, "nivora-batch: cannot write the results\n");
+          return 1;
+        }
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace nivora::batchtool

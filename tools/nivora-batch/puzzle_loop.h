@@ -1,0 +1,17 @@
+#pragma once
+// The loop every mode of the batch tool shares: one JSON line per puzzle read, and a stop with the
+// line number at the first malformed line.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "puzzle_reader.h"
+
+namespace nivora::batchtool {
+
+// Calls `lineFor` with every puzzle and writes what it returns to `out`. Returns 0 at the end of the
+// input, 1 after a malformed line (reported on `err` with its number) or a failed write.
+int forEachPuzzle(PuzzleReader& reader, std::FILE* out, std::FILE* err, const char* inputName,
+                  const std::function<std::string(const std::string& puzzle)>& lineFor);
+
+}  // namespace nivora::batchtool
