@@ -153,7 +153,7 @@ TEST_F(BatchTool, RejectsWhatItCannotDo) {
       {"--count a.txt b.txt", 2, "nivora-batch: only one input file may be named\nusage:"},
       {"--count '" + (dir_ / "missing.txt").string() + "'", 1, "nivora-batch: cannot open "},
       {"--count '" + dir_.string() + "'", 1, "nivora-batch: " + dir_.string() + " is a folder, not a file of puzzles\n"},
-      {"", 2, "nivora-batch: grading is not available yet; use --count\n"},
+      {"--lang fr", 2, "nivora-batch: --lang takes it or en\nusage:"},
   };
   for (const auto& c : cases) {
     const ToolRun r = run(c.args);
@@ -166,4 +166,36 @@ TEST_F(BatchTool, RejectsWhatItCannotDo) {
   EXPECT_EQ(help.out.rfind("usage: nivora-batch", 0), 0u);
 }
 
+// The default mode grades as an opened puzzle is graded; a one-hole grid and the empty grid pin
+// every field of the line.
+TEST_F(BatchTool, GradesEachPuzzleAsAnOpenedPuzzle) {
+  const std::string solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  std::string oneHole = solved;
+  oneHole[20] = '.';
+  const std::string empty(81, '.');
+  const fs::path input = writeInput(oneHole + "\n" + empty + "\n");
+
+  const std::string counts = "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]";
+  const std::string oneHoleLine = "{\"puzzle\":\"" + oneHole + "\",\"solutions\":1,\"solution\":\"" + solved +
+                                  "\",\"level\":0,\"counts\":" + counts +
+                                  ",\"score\":0,\"detail\":\"\",\"complete\":true,\"steps\":1";
+  const std::string emptyLine = "{\"puzzle\":\"" + empty + "\",\"solutions\":2,\"solution\":\"\",\"level\":0,\"counts\":" +
+                                counts + ",\"score\":0,\"detail\":\"\",\"complete\":false,\"steps\":0";
+  ToolRun r = run("'" + input.string() + "'");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, oneHoleLine + "}\n" + emptyLine + "}\n");
+
+  std::string grid = solved;
+  grid[20] = '0';
+  std::string masks;
+  for (int c = 0; c < 81; ++c) masks += std::string(c ? "," : "") + (c == 20 ? "256" : "0");
+  r = run("--log --snapshots '" + input.string() + "'");
+  EXPECT_EQ(r.out, oneHoleLine + ",\"log\":[\"8 last digit in  block , r3c3\"],\"snapshots\":[{\"line\":1,\"grid\":\"" +
+                       grid + "\",\"masks\":[" + masks + "]}]}\n" + emptyLine + ",\"log\":[],\"snapshots\":[]}\n");
+
+  r = run("--lang it --log '" + input.string() + "'");
+  EXPECT_NE(r.out.find("\"log\":[\"8 unico rimanante nel settore , in r3c3\"]"), std::string::npos) << r.out;
+}
+
 }  // namespace
+

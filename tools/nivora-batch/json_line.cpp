@@ -113,4 +113,21 @@ JsonLine& JsonLine::field(std::string_view name, const std::vector<int>& numbers
   return *this;
 }
 
+JsonLine& JsonLine::field(std::string_view name, const std::vector<std::string>& texts) {
+  key(name);
+  text_ += '[';
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) text_ += ',';
+    text_ += jsonString(texts[i]);
+  }
+  text_ += ']';
+  return *this;
+}
+
+JsonLine& JsonLine::rawField(std::string_view name, std::string_view json) {
+  key(name);
+  text_ += json;
+  return *this;
+}
+
 }  // namespace nivora::batchtool

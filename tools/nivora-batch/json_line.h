@@ -19,6 +19,11 @@ class JsonLine {
   JsonLine& field(std::string_view key, int number) { return field(key, static_cast<std::int64_t>(number)); }
   JsonLine& field(std::string_view key, bool flag);
   JsonLine& field(std::string_view key, const std::vector<int>& numbers);
+  JsonLine& field(std::string_view key, const std::vector<std::string>& texts);
+  // A value that is already JSON (an array of objects, say).
+  JsonLine& rawField(std::string_view key, std::string_view json);
+  // The object without a line feed, to nest it in another value.
+  std::string object() const { return text_ + "}"; }
   // The object followed by a line feed.
   std::string line() const { return text_ + "}\n"; }
 

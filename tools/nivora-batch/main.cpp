@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "count_mode.h"
+#include "grade_mode.h"
 #include "options.h"
 #include "puzzle_reader.h"
 
@@ -22,10 +23,6 @@ int main(int argc, char** argv) {
   if (options->help) {
     std::fputs(usageText().c_str(), stdout);
     return 0;
-  }
-  if (options->mode == Mode::Grade) {
-    std::fputs("nivora-batch: grading is not available yet; use --count\n", stderr);
-    return 2;
   }
 
   const bool fromStdin = options->inputPath.empty() || options->inputPath == "-";
@@ -47,5 +44,6 @@ int main(int argc, char** argv) {
   if (fromStdin) std::ios::sync_with_stdio(false);
   PuzzleReader reader(in);
   const char* inputName = fromStdin ? "standard input" : options->inputPath.c_str();
-  return runCountMode(reader, stdout, stderr, inputName);
+  if (options->mode == Mode::Count) return runCountMode(reader, stdout, stderr, inputName);
+  return runGradeMode(reader, stdout, stderr, inputName, *options);
 }

@@ -15,6 +15,9 @@ struct Options {
   Mode mode = Mode::Grade;
   std::string inputPath;  // "" or "-": standard input
   bool help = false;
+  bool withLog = false;        // --log: the activity log's lines
+  bool withSnapshots = false;  // --snapshots: the grid before every StepLine
+  int language = 1;            // --lang it: the log in Italian
 };
 
 // The options, or nothing with `error` set when the command line is not understood.
