@@ -2,6 +2,7 @@
 // Grids and readable chain texts for the tests of the loop and XY-chain searches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -22,6 +23,24 @@ inline nivora::GridState puzzleState(const std::string& puzzle, bool afterSingle
   if (ref.solutions == 1)
     for (int c = 0; c < 81; ++c) g.solutionDigit[c] = ref.solution[c];
   if (afterSingles) testsupport::applyAllSingles(g);
+  return g;
+}
+
+// A candidate state without placed digits: the texts of the 81 cells, comma-separated; no
+// solution known.
+inline nivora::GridState candidateState(const std::string& texts) {
+  nivora::GridState g;
+  std::size_t from = 0;
+  for (int c = 0; c < 81; ++c) {
+    const std::size_t comma = texts.find(',', from);
+    int mask = 0;
+    for (std::size_t i = from; i < std::min(comma, texts.size()); ++i) mask |= nivora::digitBit[texts[i] - '0'];
+    g.candidateMask[c] = mask;
+    from = comma + 1;
+  }
+  nivora::computeExclusionMasks(g);
+  nivora::pruneCandidates(g);
+  nivora::buildPositionTables(g);
   return g;
 }
 

@@ -12,8 +12,9 @@
 namespace literalchains {
 
 struct Stats {
-  int maxNodeCount = 0;  // the largest node count any start reached
-  int starts = 0;        // breadth-first searches run
+  int maxNodeCount = 0;   // the largest node count any start reached
+  int starts = 0;         // breadth-first searches run
+  int lastNodeCount = 0;  // nodes of the last start, whose entries the work tables keep
 };
 
 namespace detail {
@@ -144,6 +145,7 @@ struct Search {
       ++head;
     }
     if (stats && count > stats->maxNodeCount) stats->maxNodeCount = count;
+    if (stats) stats->lastNodeCount = count;
     count = 0;
   }
 
