@@ -35,6 +35,17 @@ int candidateCount(const GridState& g, int cell) { return std::popcount(static_c
 
 int lowestDigit(unsigned mask) { return std::countr_zero(mask); }
 
+// A house that holds a digit in exactly two places: a strong link between them.
+bool twoPositions(unsigned positions, int& first, int& second) {
+  int found = 0;
+  for (int p = 0; p < 9; ++p) {
+    if (!(positions & (1u << p))) continue;
+    if (found == 2) return false;
+    (found++ == 0 ? first : second) = p;
+  }
+  return found == 2;
+}
+
 class ChainSearch {
  public:
   ChainSearch(const GridState& g, ChainTables& t, ChainMode mode) : g_(g), t_(t), xy_(mode == ChainMode::xyChain) {
@@ -48,18 +59,13 @@ class ChainSearch {
     t_.bestDigit = 81;
     ensureEntries(261);
     for (int d = 1; d <= 9; ++d) {
-      for (int r = 0; r < 9; ++r) {
-        const unsigned m = g_.rowPositionMask[d][r];
-        if (std::popcount(m) == 2) takeLink(9 * r + lowestDigit(m), 9 * r + 31 - std::countl_zero(m), d);
-      }
-      for (int b = 0; b < 9; ++b) {
-        const unsigned m = g_.blockPositionMask[d][b];
-        if (std::popcount(m) == 2) takeLink(blockCells[b][lowestDigit(m)], blockCells[b][31 - std::countl_zero(m)], d);
-      }
-      for (int c = 0; c < 9; ++c) {
-        const unsigned m = g_.columnPositionMask[d][c];
-        if (std::popcount(m) == 2) takeLink(9 * lowestDigit(m) + c, 9 * (31 - std::countl_zero(m)) + c, d);
-      }
+      int p = 0, q = 0;
+      for (int r = 0; r < 9; ++r)
+        if (twoPositions(g_.rowPositionMask[d][r], p, q)) takeLink(9 * r + p, 9 * r + q, d);
+      for (int b = 0; b < 9; ++b)
+        if (twoPositions(g_.blockPositionMask[d][b], p, q)) takeLink(blockCells[b][p], blockCells[b][q], d);
+      for (int c = 0; c < 9; ++c)
+        if (twoPositions(g_.columnPositionMask[d][c], p, q)) takeLink(9 * p + c, 9 * q + c, d);
     }
     t_.bestChainLength = bestLength_;
   }

@@ -22,7 +22,10 @@ namespace detail {
 using nivora::ChainTables;
 using nivora::GridState;
 
-inline std::string indexText(int k) { return (k < 10 ? "0" : "") + std::to_string(k); }
+inline std::string indexText(int k) {
+  std::string s = k < 10 ? "0" : "";
+  return s += std::to_string(k);
+}
 
 inline int commaCount(const std::string& s) {
   int n = 0;

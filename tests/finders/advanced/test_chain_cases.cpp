@@ -102,24 +102,23 @@ TEST(ChainCases, NodeTablesGrowPastTheirUsualSize) {
 // parent's index (a leading 0 below 10, three digits from 100) and a comma.
 TEST(ChainCases, PathForm) {
   const GridState g = chaingrids::candidateState(busyState);
-  {
-    ChainTables t, literal;
-    literalchains::Stats stats;
-    searchLoops(g, t);
-    literalchains::searchLoops(g, literal, &stats);
-    ASSERT_GT(stats.lastNodeCount, 250);
-    EXPECT_EQ(t.chainPath[0], "");
-    EXPECT_EQ(t.chainParent[0], 0);
-    EXPECT_EQ(t.chainPath[1], "00,");
-    bool sawThreeDigits = false;
-    for (int k = 1; k < stats.lastNodeCount; ++k) {
-      const int parent = t.chainParent[k];
-      ASSERT_LT(parent, k);
-      const std::string index = (parent < 10 ? "0" : "") + std::to_string(parent);
-      EXPECT_EQ(t.chainPath[k], t.chainPath[parent] + index + ",") << k;
-      sawThreeDigits |= parent >= 100;
-    }
-    EXPECT_TRUE(sawThreeDigits);
-    EXPECT_TRUE(chaingrids::sameTables(t, literal));
+  ChainTables t, literal;
+  literalchains::Stats stats;
+  searchLoops(g, t);
+  literalchains::searchLoops(g, literal, &stats);
+  ASSERT_GT(stats.lastNodeCount, 250);
+  EXPECT_EQ(t.chainPath[0], "");
+  EXPECT_EQ(t.chainParent[0], 0);
+  EXPECT_EQ(t.chainPath[1], "00,");
+  bool sawThreeDigits = false;
+  for (int k = 1; k < stats.lastNodeCount; ++k) {
+    const int parent = t.chainParent[k];
+    ASSERT_LT(parent, k);
+    std::string index = parent < 10 ? "0" : "";
+    index += std::to_string(parent);
+    EXPECT_EQ(t.chainPath[k], t.chainPath[parent] + index + ",") << k;
+    sawThreeDigits |= parent >= 100;
   }
+  EXPECT_TRUE(sawThreeDigits);
+  EXPECT_TRUE(chaingrids::sameTables(t, literal));
 }
