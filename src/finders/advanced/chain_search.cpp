@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,25 +30,58 @@ void appendIndexText(std::string& s, int k) {
   s += ',';
 }
 
-int candidateCount(const GridState& g, int cell) { return std::popcount(static_cast<unsigned>(g.candidateMask[cell])); }
+// Bits set in a candidate or position mask (all below 1024); a table, since the portable build
+// has no population-count instruction.
+constexpr auto bitCounts = [] {
+  std::array<std::uint8_t, 1024> t{};
+  for (int m = 1; m < 1024; ++m) t[m] = static_cast<std::uint8_t>(t[m & (m - 1)] + 1);
+  return t;
+}();
+
+int bitCount(unsigned mask) { return bitCounts[mask & 1023u]; }
+
+int candidateCount(const GridState& g, int cell) { return bitCount(static_cast<unsigned>(g.candidateMask[cell])); }
 
 int lowestDigit(unsigned mask) { return std::countr_zero(mask); }
 
 // A house that holds a digit in exactly two places: a strong link between them.
 bool twoPositions(unsigned positions, int& first, int& second) {
-  int found = 0;
-  for (int p = 0; p < 9; ++p) {
-    if (!(positions & (1u << p))) continue;
-    if (found == 2) return false;
-    (found++ == 0 ? first : second) = p;
-  }
-  return found == 2;
+  if (bitCount(positions) != 2) return false;
+  first = std::countr_zero(positions);
+  second = std::countr_zero(positions & (positions - 1));
+  return first < 9 && second < 9;
 }
+
+// Marks and nodes of one thread's searches, kept between calls: a mark counts as set when it holds
+// the current stamp, so nothing is cleared between calls or starts.
+struct Workspace {
+  std::array<std::array<std::uint32_t, 81>, 81> linkSeen{};             // per call
+  std::array<std::array<std::uint32_t, 10>, 82> startTried{};           // per call
+  std::array<std::array<std::array<std::uint32_t, 2>, 10>, 81> node{};  // per start: (cell, digit, state) added
+  std::uint32_t callStamp = 0;
+  std::uint32_t startStamp = 0;
+  std::vector<Node> nodes;
+
+  void nextCall() {
+    if (++callStamp != 0) return;
+    linkSeen = {};
+    startTried = {};
+    callStamp = 1;
+  }
+  void nextStart() {
+    if (++startStamp != 0) return;
+    node = {};
+    startStamp = 1;
+  }
+};
+
+thread_local Workspace workspace;
 
 class ChainSearch {
  public:
-  ChainSearch(const GridState& g, ChainTables& t, ChainMode mode) : g_(g), t_(t), xy_(mode == ChainMode::xyChain) {
-    nodes_.reserve(320);
+  ChainSearch(const GridState& g, ChainTables& t, ChainMode mode)
+      : g_(g), t_(t), xy_(mode == ChainMode::xyChain), w_(workspace), nodes_(w_.nodes) {
+    w_.nextCall();
   }
 
   void run() {
@@ -73,9 +105,9 @@ class ChainSearch {
  private:
   void takeLink(int a, int b, int d) {
     if (xy_ && (candidateCount(g_, a) != 2 || candidateCount(g_, b) != 2)) return;
-    if (linkSeen_[a][b]) return;
+    if (w_.linkSeen[a][b] == w_.callStamp) return;
     processLink(a, b, d);
-    linkSeen_[a][b] = linkSeen_[b][a] = true;
+    w_.linkSeen[a][b] = w_.linkSeen[b][a] = w_.callStamp;
   }
 
   void processLink(int a, int b, int d) {
@@ -96,7 +128,7 @@ class ChainSearch {
     const unsigned solutionBit = solution ? static_cast<unsigned>(digitBit[solution - '0']) : 0u;
     const unsigned first = startMask & ~((startMask & solutionBit) ? solutionBit : (startMask & (0u - startMask)));
     unsigned second = static_cast<unsigned>(g_.candidateMask[partner]) & ~static_cast<unsigned>(digitBit[d]);
-    if (std::popcount(second) == 1) second = 0;
+    if (bitCount(second) == 1) second = 0;
     for (unsigned m = first; m; m &= m - 1) tryStart(start, lowestDigit(m));
     for (unsigned m = second; m; m &= m - 1) {
       const int digit = lowestDigit(m);
@@ -106,18 +138,18 @@ class ChainSearch {
   }
 
   void tryStart(int cell, int digit) {
-    if (startTried_[cell][digit]) return;
-    startTried_[cell][digit] = true;
+    if (w_.startTried[cell][digit] == w_.callStamp) return;
+    w_.startTried[cell][digit] = w_.callStamp;
     breadthFirst(cell, digit);
   }
 
   void breadthFirst(int cell, int digit) {
     startCell_ = cell;
     startDigit_ = digit;
-    ++stamp_;
+    w_.nextStart();
     nodes_.clear();
     nodes_.push_back(Node{cell, digit, true, 0, 0, 0});
-    seen_[cell][digit][1] = stamp_;
+    w_.node[cell][digit][1] = w_.startStamp;
     for (head_ = 0; head_ < static_cast<int>(nodes_.size()) && nodes_.size() <= 250; ++head_)
       if (nodes_[head_].pathLength < 3 * bestLength_) expand();
     writeWorkTables();
@@ -129,7 +161,7 @@ class ChainSearch {
     const unsigned digitMask = 1u << n.digit;
     if (n.on) {
       for (unsigned m = cellMask & ~digitMask; m; m &= m - 1) add(n, n.cell, lowestDigit(m), false);
-    } else if (std::popcount(cellMask) == 2) {
+    } else if (bitCount(cellMask) == 2) {
       add(n, n.cell, lowestDigit(cellMask & ~digitMask), true);
     }
     const int r = cellRow[n.cell] - 1, c = cellColumn[n.cell] - 1, b = cellBlock[n.cell] - 1;
@@ -140,7 +172,7 @@ class ChainSearch {
 
   template <typename CellAt>
   void houseStep(const Node& n, unsigned positions, CellAt cellAt) {
-    const int count = std::popcount(positions);
+    const int count = bitCount(positions);
     if (count <= 1) return;
     if (!n.on && count != 2) return;
     for (unsigned m = positions; m; m &= m - 1) {
@@ -159,9 +191,9 @@ class ChainSearch {
   }
 
   void add(const Node& from, int cell, int digit, bool on) {
-    int& mark = seen_[cell][digit][on];
-    if (mark == stamp_) return;
-    mark = stamp_;
+    std::uint32_t& mark = w_.node[cell][digit][on];
+    if (mark == w_.startStamp) return;
+    mark = w_.startStamp;
     nodes_.push_back(Node{cell, digit, on, head_, from.depth + 1, from.pathLength + indexTextLength(head_)});
   }
 
@@ -216,11 +248,8 @@ class ChainSearch {
   int startCell_ = noCell;
   int startDigit_ = 0;
   int head_ = 0;
-  int stamp_ = 0;
-  std::vector<Node> nodes_;
-  bool linkSeen_[81][81] = {};
-  bool startTried_[82][10] = {};
-  int seen_[81][10][2] = {};
+  Workspace& w_;
+  std::vector<Node>& nodes_;
 };
 
 }  // namespace
