@@ -15,6 +15,7 @@ struct Stats {
   int maxNodeCount = 0;   // the largest node count any start reached
   int starts = 0;         // breadth-first searches run
   int lastNodeCount = 0;  // nodes of the last start, whose entries the work tables keep
+  std::string startList;  // the starts run, as "<cell label> <digit>," each
 };
 
 namespace detail {
@@ -142,7 +143,10 @@ struct Search {
     setEntry(0, startCell, startDigit, true, 0, "");
     count = 1;
     head = 0;
-    if (stats) ++stats->starts;
+    if (stats) {
+      ++stats->starts;
+      stats->startList += nivora::cellLabel(startCell) + " " + std::to_string(startDigit) + ",";
+    }
     while (head < count && count <= 250) {
       if (static_cast<double>(t.chainPath[head].size()) / 3.0 < bestLength) expand();
       ++head;

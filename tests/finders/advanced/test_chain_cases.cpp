@@ -122,3 +122,34 @@ TEST(ChainCases, PathForm) {
   EXPECT_TRUE(sawThreeDigits);
   EXPECT_TRUE(chaingrids::sameTables(t, literal));
 }
+
+// Mixed starts from the one link of 1 (r1c1 with 1, 2, 3 and solution 2; its partner r1c2): the
+// start cell's candidates but its solution, then the partner's candidates but 1 when two or more
+// remain; from the first of them that the start cell did not try, they start at the partner.
+TEST(ChainCases, MixedStartLists) {
+  struct Case {
+    const char* partner;
+    char startSolution;
+    const char* starts;
+  };
+  const Case cases[] = {
+      {"15", '2', "r1c1 1,r1c1 3,"},                 // one digit left: the partner adds nothing
+      {"145", '2', "r1c1 1,r1c1 3,r1c2 4,r1c2 5,"},  // both others from the partner
+      {"134", '2', "r1c1 1,r1c1 3,r1c2 4,"},         // 3 falls on r1c1, tried already
+      {"123", '2', "r1c1 1,r1c1 3,r1c2 2,r1c2 3,"},  // 2 moves to the partner first, 3 follows
+      {"15", '\0', "r1c1 2,r1c1 3,"},                // no solution: the first candidate is left out
+  };
+  for (const Case& k : cases) {
+    GridState g = layout({{0, "123"}, {1, k.partner}}, {{0, k.startSolution}});
+    g.mixedStarts = true;
+    ChainTables program, literal;
+    literalchains::Stats stats;
+    searchLoops(g, program);
+    literalchains::searchLoops(g, literal, &stats);
+    EXPECT_EQ(stats.startList, k.starts) << k.partner;
+    EXPECT_TRUE(chaingrids::sameTables(program, literal)) << k.partner;
+    EXPECT_EQ(program.chainCell[0],
+              k.starts[1] == '1' && std::string(k.starts).rfind("r1c2") != std::string::npos ? 1 : 0)
+        << "the work tables hold the last start";
+  }
+}
