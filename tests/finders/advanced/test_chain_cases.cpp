@@ -148,8 +148,7 @@ TEST(ChainCases, MixedStartLists) {
     literalchains::searchLoops(g, literal, &stats);
     EXPECT_EQ(stats.startList, k.starts) << k.partner;
     EXPECT_TRUE(chaingrids::sameTables(program, literal)) << k.partner;
-    EXPECT_EQ(program.chainCell[0],
-              k.starts[1] == '1' && std::string(k.starts).rfind("r1c2") != std::string::npos ? 1 : 0)
-        << "the work tables hold the last start";
+    const bool endsAtPartner = std::string(k.starts).find("r1c2") != std::string::npos;
+    EXPECT_EQ(program.chainCell[0], endsAtPartner ? 1 : 0) << "the work tables hold the last start";
   }
 }
