@@ -11,7 +11,7 @@ namespace nivora {
 std::string clockText(std::int64_t seconds);
 
 // Hours x 3600 + minutes x 60 + seconds of a clock text; a bare number counts as seconds ("0" is
-// 0). Text that holds no number reads as 0.
+// 0). Text that holds no number reads as 0; a number of more than nine digits reads as 999999999.
 std::int64_t clockSeconds(std::string_view text);
 
 }  // namespace nivora
