@@ -407,6 +407,10 @@ void MainWindow::controlChanged(const std::string& name) {
   const QString text = qs(s.text);
   const QString tip = qs(s.toolTip);
   QObject* object = it->second;
+  if (name == "modifica") {
+    // Background boxes take typing only in pencil edit mode.
+    for (QLineEdit* box : text2_) box->setReadOnly(!model_->pencilEditMode);
+  }
   if (auto* action = qobject_cast<QAction*>(object)) {
     const bool toolbarKey = action->data().isValid();  // keys show their picture, menu items their caption
     if (!toolbarKey) action->setText(text);
@@ -442,10 +446,6 @@ void MainWindow::controlChanged(const std::string& name) {
   }
   widget->setToolTip(tip);
   if (widget->isVisibleTo(widget->parentWidget()) != s.visible) widget->setVisible(s.visible);
-  if (name == "modifica") {
-    // Background boxes take typing only in pencil edit mode.
-    for (QLineEdit* box : text2_) box->setReadOnly(!model_->pencilEditMode);
-  }
 }
 
 void MainWindow::paletteChanged() {

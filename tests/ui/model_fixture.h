@@ -42,6 +42,24 @@ class FocusRecorder final : public nivora::MainWindowObserver {
 inline constexpr const char* samplePuzzle =
     "083020090000800100029300008000098700070000060006740000300006980002005000010030540";
 
+// Puts a puzzle into the grid as a loader does: givens in the state and in the digit boxes (red),
+// fresh candidates shown as pencil marks, a puzzle name.
+inline void putPuzzleInto(nivora::MainWindowModel& model, const std::string& text) {
+  nivora::GridState& grid = model.grid();
+  loadGivens(grid, *nivora::parsePuzzleText(text));
+  model.ins_data = true;
+  for (int c = 0; c < 81; ++c) {
+    model.setBoxText(nivora::BoxKind::Text1, c, grid.puzzleCells[c]);
+    model.setBoxForeColour(nivora::BoxKind::Text1, c,
+                           grid.puzzleCells[c].empty() ? nivora::colourWindowText : nivora::colourRed);
+  }
+  model.ins_data = false;
+  model.updatetext2();
+  model.setControlText("filetxt", "sample");
+  model.setControlText("txtesposti", std::to_string(grid.filledCount));
+  model.setControlText("txtvuoti", std::to_string(81 - grid.filledCount));
+}
+
 class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,20 +67,7 @@ class ModelTest : public ::testing::Test {
     model.Form_Load();
   }
 
-  // Puts a puzzle into the grid as a loader does: givens in the state and in the digit boxes (red),
-  // fresh candidates shown as pencil marks, a puzzle name.
-  void putPuzzle(const std::string& text) {
-    loadGivens(grid, *nivora::parsePuzzleText(text));
-    model.ins_data = true;
-    for (int c = 0; c < 81; ++c) {
-      model.setBoxText(nivora::BoxKind::Text1, c, grid.puzzleCells[c]);
-      model.setBoxForeColour(nivora::BoxKind::Text1, c, grid.puzzleCells[c].empty() ? nivora::colourWindowText
-                                                                                     : nivora::colourRed);
-    }
-    model.ins_data = false;
-    model.updatetext2();
-    model.setControlText("filetxt", "sample");
-  }
+  void putPuzzle(const std::string& text) { putPuzzleInto(model, text); }
 
   // The marks shown in cell c as a digit string.
   std::string marksShown(int c) const {
