@@ -207,7 +207,6 @@ void MainWindow::buildGrid(QWidget* board) {
       mark->setObjectName(QStringLiteral("candidate_%1").arg(10 * c + d));
       mark->setAlignment(Qt::AlignCenter);
       mark->setFont(markFont);
-      mark->setAutoFillBackground(true);
       mark->setGeometry(px(cellLeft(c) + markOffsetX(d)), px(cellTop(c) - designTop + markOffsetY(d)), px(markWidth),
                         px(markHeight));
       mark->installEventFilter(this);
@@ -393,6 +392,9 @@ void MainWindow::boxChanged(BoxKind kind, int index) {
     pal.setColor(QPalette::Text, toQColor(state->foreColour));
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (label->text() != text) label->setText(text);
+    // A white mark lets its cell's background show through, so a painted cell reads as one colour.
+    const bool normal = state->backColour == colourNormal;
+    if (label->autoFillBackground() == normal) label->setAutoFillBackground(!normal);
     pal.setColor(QPalette::Window, toQColor(state->backColour));
     pal.setColor(QPalette::WindowText, toQColor(state->foreColour));
   }
