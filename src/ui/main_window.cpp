@@ -125,9 +125,12 @@ void MainWindow::buildMenus() {
       if (name == "mnupencil" || name == "mnuactivity" || name == "mnunumber") action->setCheckable(true);
       controls_[name] = action;
       connect(action, &QAction::triggered, this, [this, name] {
-        if (name == "mnupencil") model_->mnupencil_Click();
-        else if (name == "mnurefresh") model_->mnurefresh_Click();
-        else if (name == "mnuedit") model_->mnuedit_Click();
+        if (name == "mnupencil")
+          model_->mnupencil_Click();
+        else if (name == "mnurefresh")
+          model_->mnurefresh_Click();
+        else if (name == "mnuedit")
+          model_->mnuedit_Click();
         controlChanged(name);  // a checkable item toggles itself: the model's mark wins
       });
     }
@@ -157,8 +160,10 @@ void MainWindow::buildToolbars() {
       if (key == "modifica") action->setCheckable(true);
       controls_[key] = action;
       connect(action, &QAction::triggered, this, [this, key, first] {
-        if (first) model_->Toolbar1_ButtonClick(key);
-        else model_->Toolbar2_ButtonClick(key);
+        if (first)
+          model_->Toolbar1_ButtonClick(key);
+        else
+          model_->Toolbar2_ButtonClick(key);
         controlChanged(key);
       });
     }
@@ -196,9 +201,8 @@ void MainWindow::buildGrid(QWidget* board) {
     box->setMouseTracking(true);
     box->setAutoFillBackground(true);
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textEdited, this, [this, c](const QString& text) {
-      model_->Text2_Change(c, text.toStdString());
-    });
+    connect(box, &QLineEdit::textEdited, this,
+            [this, c](const QString& text) { model_->Text2_Change(c, text.toStdString()); });
     text2_[c] = box;
   }
   for (CellIndex c = 0; c < 81; ++c) {
@@ -238,7 +242,8 @@ void MainWindow::buildGrid(QWidget* board) {
   for (int k = 0; k <= 9; ++k) {
     auto* picture = new QLabel(board);
     picture->setObjectName(QStringLiteral("Picture1_%1").arg(k));
-    picture->setPixmap(QIcon(QStringLiteral(":/pictures/palette_%1.svg").arg(k)).pixmap(px(paletteSize), px(paletteSize)));
+    picture->setPixmap(
+        QIcon(QStringLiteral(":/pictures/palette_%1.svg").arg(k)).pixmap(px(paletteSize), px(paletteSize)));
     picture->setFixedSize(px(paletteSize), px(paletteSize));
     picture->installEventFilter(this);
     picture->hide();
@@ -276,8 +281,9 @@ void MainWindow::buildPanel(QWidget* board) {
     auto* button = new QPushButton(board);
     const std::string name = "colore_" + std::to_string(k);
     button->setObjectName(qs(name));
-    const int slot = k == 8 ? 7 : static_cast<int>(std::find(paintButtonOrder.begin(), paintButtonOrder.end(), k) -
-                                                    paintButtonOrder.begin());
+    const int slot = k == 8 ? 7
+                            : static_cast<int>(std::find(paintButtonOrder.begin(), paintButtonOrder.end(), k) -
+                                               paintButtonOrder.begin());
     button->setGeometry(px(k == 8 ? 436 : 410), px(12 + 26 * slot), px(20), px(20));
     button->setFlat(true);
     button->setAutoFillBackground(true);
@@ -379,9 +385,18 @@ void MainWindow::boxChanged(BoxKind kind, int index) {
   const BoxState* state = nullptr;
   QWidget* widget = nullptr;
   switch (kind) {
-    case BoxKind::Text1: state = &model_->Text1(index); widget = text1_.at(index); break;
-    case BoxKind::Text2: state = &model_->Text2(index); widget = text2_.at(index); break;
-    case BoxKind::candidate: state = &model_->candidate(index); widget = marks_.at(index); break;
+    case BoxKind::Text1:
+      state = &model_->Text1(index);
+      widget = text1_.at(index);
+      break;
+    case BoxKind::Text2:
+      state = &model_->Text2(index);
+      widget = text2_.at(index);
+      break;
+    case BoxKind::candidate:
+      state = &model_->candidate(index);
+      widget = marks_.at(index);
+      break;
   }
   if (!widget) return;  // the design box of a cell's ten marks is never shown
   const QString text = qs(state->text);
@@ -437,8 +452,10 @@ void MainWindow::controlChanged(const std::string& name) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     if (edit->text() != text) edit->setText(text);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if (!s.picture.empty()) label->setPixmap(QIcon(qs(s.picture)).pixmap(label->size()));
-    else label->setText(text);
+    if (!s.picture.empty())
+      label->setPixmap(QIcon(qs(s.picture)).pixmap(label->size()));
+    else
+      label->setText(text);
   } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
     check->setText(text);
     check->setChecked(s.checked);
@@ -461,7 +478,7 @@ void MainWindow::paletteChanged() {
 }
 
 void MainWindow::focusRequested(BoxKind kind, int index) {
-  QWidget* widget = kind == BoxKind::Text1 ? static_cast<QWidget*>(text1_.at(index))
+  QWidget* widget = kind == BoxKind::Text1   ? static_cast<QWidget*>(text1_.at(index))
                     : kind == BoxKind::Text2 ? static_cast<QWidget*>(text2_.at(index))
                                              : static_cast<QWidget*>(marks_.at(index));
   if (widget && widget->isVisibleTo(widget->parentWidget())) widget->setFocus(Qt::OtherFocusReason);

@@ -121,8 +121,10 @@ TEST_F(ModelTest, ThePaletteClosesWhenThePointerPassesMoreThanElevenCellIndexesA
   for (const Case& k : std::vector<Case>{{29, true}, {51, true}, {40, true}, {28, false}, {52, false}, {0, false}}) {
     for (bool background : {false, true}) {
       model.Text1_Click(40);
-      if (background) model.Text2_MouseMove(k.cell);
-      else model.Text1_MouseMove(k.cell);
+      if (background)
+        model.Text2_MouseMove(k.cell);
+      else
+        model.Text1_MouseMove(k.cell);
       EXPECT_EQ(model.paletteVisible(), k.staysOpen) << k.cell << " background " << background;
     }
   }
@@ -134,7 +136,7 @@ TEST_F(ModelTest, ArrowKeysMoveTheFocusAlongTheGridWrappingAround) {
     int key;
     int target;
   };
-  const std::vector<Case> cases = {{0, 37, 80}, {4, 38, 76}, {76, 40, 4}, {8, 39, 9}, {80, 39, 0},
+  const std::vector<Case> cases = {{0, 37, 80}, {4, 38, 76},  {76, 40, 4},  {8, 39, 9},  {80, 39, 0},
                                    {9, 37, 8},  {40, 38, 31}, {40, 40, 49}, {72, 40, 0}, {8, 38, 80}};
   for (const Case& k : cases) {
     recorder.focus.clear();

@@ -1,16 +1,15 @@
 // The game clock of the main-window model, driven by a clock the test moves by hand.
-#include "ui/model_fixture.h"
 #include "ui/model/clock_text.h"
 #include "ui/model/main_window_texts.h"
+#include "ui/model_fixture.h"
 
 namespace uitest {
 namespace {
 
 TEST(ClockText, ShowsSecondsMinutesOrHoursWithTheBoundariesOfTheDisplay) {
   const std::vector<std::pair<std::int64_t, const char*>> cases = {
-      {0, "0s"},          {1, "1s"},         {45, "45s"},          {59, "59s"},          {60, "60s"},
-      {61, "1m 1s"},      {125, "2m 5s"},    {3599, "59m 59s"},    {3600, "3600s"},      {3601, "1h 0m 1s"},
-      {7325, "2h 2m 5s"}, {86400, "24h 0m 0s"}};
+      {0, "0s"},      {1, "1s"},         {45, "45s"},     {59, "59s"},        {60, "60s"},        {61, "1m 1s"},
+      {125, "2m 5s"}, {3599, "59m 59s"}, {3600, "3600s"}, {3601, "1h 0m 1s"}, {7325, "2h 2m 5s"}, {86400, "24h 0m 0s"}};
   for (const auto& [seconds, text] : cases) {
     EXPECT_EQ(nivora::clockText(seconds), text) << seconds;
     EXPECT_EQ(nivora::clockSeconds(text), seconds) << text;

@@ -138,11 +138,11 @@ TEST_F(ModelTest, Updatetext2ShowsExactlyTheCandidatesOfEachCellAndEmptiesTheBac
 
 TEST_F(ModelTest, UndoToGivensRestoresTheGivensEvenWhereTheUserOverwroteThemAndRebuildsTheCandidates) {
   putPuzzle(samplePuzzle);
-  ASSERT_TRUE(model.writeDigitBox(0, "5"));   // an empty cell filled
-  ASSERT_TRUE(model.writeDigitBox(1, "4"));   // the given 8 overwritten
-  ASSERT_TRUE(model.writeDigitBox(2, ""));    // the given 3 erased
+  ASSERT_TRUE(model.writeDigitBox(0, "5"));  // an empty cell filled
+  ASSERT_TRUE(model.writeDigitBox(1, "4"));  // the given 8 overwritten
+  ASSERT_TRUE(model.writeDigitBox(2, ""));   // the given 3 erased
   model.setBoxForeColour(BoxKind::Text1, 1, nivora::colourWindowText);
-  grid.candidateMask[9] = 0;                  // an elimination, to be forgotten
+  grid.candidateMask[9] = 0;  // an elimination, to be forgotten
 
   model.undoToGivens();
 

@@ -1,7 +1,7 @@
 // The language switch of the main-window model: every switched caption and tooltip, the flag, and
 // what it leaves alone.
-#include "ui/model_fixture.h"
 #include "ui/model/main_window_texts.h"
+#include "ui/model_fixture.h"
 
 namespace uitest {
 namespace {
@@ -48,11 +48,13 @@ TEST_F(ModelTest, OneClickGivesTheItalianTextsAndTheSecondGivesBackExactlyTheTex
 }
 
 TEST_F(ModelTest, TheSwitchLeavesTheUnswitchedItemsTheEditKeyTheStopLightAndEveryStateAlone) {
-  const std::vector<std::pair<const char*, const char*>> fixedCaptions = {
-      {"mnufile", "File"},           {"mnunakedpair", "Naked Pair"},
-      {"mnuhidden", "Hidden pair"},  {"mnutriplet", "Naked-Hidden triple-quad"},
-      {"mnuxy", "XY-XYZ Wing"},      {"mnuxwing", "X Wing"},
-      {"mnusword", "Sword Fish -JellyFish"}};
+  const std::vector<std::pair<const char*, const char*>> fixedCaptions = {{"mnufile", "File"},
+                                                                          {"mnunakedpair", "Naked Pair"},
+                                                                          {"mnuhidden", "Hidden pair"},
+                                                                          {"mnutriplet", "Naked-Hidden triple-quad"},
+                                                                          {"mnuxy", "XY-XYZ Wing"},
+                                                                          {"mnuxwing", "X Wing"},
+                                                                          {"mnusword", "Sword Fish -JellyFish"}};
   model.mnupencil_Click();
   model.mnuedit_Click();
   const std::string editTip = model.control("modifica").toolTip;

@@ -1,8 +1,8 @@
 // The main window driven through its real widgets: typing and erasing digits, arrow keys, the
 // palette, pencil-mark editing, paint colours, the language switch and the game clock.
 #include <QApplication>
-#include <array>
 #include <QTimerEvent>
+#include <array>
 
 #include "ui/model/main_window_texts.h"
 #include "ui/window_fixture.h"
@@ -53,8 +53,11 @@ TEST_F(WindowTest, ArrowKeysMoveTheFocusBetweenDigitBoxesWrappingAroundAndStopAt
     Qt::Key key;
     int target;
   };
-  for (const Case& k : std::vector<Case>{{0, Qt::Key_Left, 80}, {4, Qt::Key_Up, 76}, {76, Qt::Key_Down, 4},
-                                         {8, Qt::Key_Right, 9}, {80, Qt::Key_Right, 0}}) {
+  for (const Case& k : std::vector<Case>{{0, Qt::Key_Left, 80},
+                                         {4, Qt::Key_Up, 76},
+                                         {76, Qt::Key_Down, 4},
+                                         {8, Qt::Key_Right, 9},
+                                         {80, Qt::Key_Right, 0}}) {
     digitBox(k.cell)->setFocus();
     QTest::keyClick(digitBox(k.cell), k.key);
     EXPECT_EQ(QApplication::focusWidget(), digitBox(k.target)) << k.cell << " -> " << k.target;

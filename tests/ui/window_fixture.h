@@ -1,6 +1,8 @@
 #pragma once
 // The real main window on the offscreen platform, over a grid state, message boxes and clock of
 // the test's own.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 #include "ui/main_window.h"
 #include "ui/model_fixture.h"

@@ -6,7 +6,7 @@
 namespace nivora {
 
 struct ControlState {
-  std::string text;     // caption of a menu item, label or button; text of a text box
+  std::string text;  // caption of a menu item, label or button; text of a text box
   std::string toolTip;
   std::string picture;  // resource path of the picture shown; "" for none
   bool visible = true;

@@ -72,11 +72,20 @@ void MainWindowModel::Text2_MouseMove(CellIndex c) { Text1_MouseMove(c); }
 int MainWindowModel::Text1_KeyDown(CellIndex c, int keyCode) {
   int target = -1;
   switch (keyCode) {
-    case 37: target = c == 0 ? 80 : c - 1; break;
-    case 38: target = c < 9 ? c + 72 : c - 9; break;
-    case 39: target = c == 80 ? 0 : c + 1; break;
-    case 40: target = c >= 72 ? c - 72 : c + 9; break;
-    default: return -1;
+    case 37:
+      target = c == 0 ? 80 : c - 1;
+      break;
+    case 38:
+      target = c < 9 ? c + 72 : c - 9;
+      break;
+    case 39:
+      target = c == 80 ? 0 : c + 1;
+      break;
+    case 40:
+      target = c >= 72 ? c - 72 : c + 9;
+      break;
+    default:
+      return -1;
   }
   requestFocus(BoxKind::Text1, target);
   return target;

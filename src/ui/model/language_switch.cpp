@@ -13,8 +13,10 @@ void MainWindowModel::cmdlan_Click() {
   }
   for (const SwitchedText& t : switchedTexts()) {
     const std::string text = toItalian ? t.italian : t.english;
-    if (t.toolTip) setControlToolTip(t.control, text);
-    else setControlText(t.control, text);
+    if (t.toolTip)
+      setControlToolTip(t.control, text);
+    else
+      setControlText(t.control, text);
   }
   if (!toItalian) {
     setControlPicture("cmdlan", control("cmdit").picture);

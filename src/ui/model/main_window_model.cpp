@@ -24,9 +24,12 @@ MainWindowModel::MainWindowModel(GridState& grid, BatchContext& context, Message
 
 BoxState& MainWindowModel::box(BoxKind kind, int index) {
   switch (kind) {
-    case BoxKind::Text1: return text1_.at(index);
-    case BoxKind::Text2: return text2_.at(index);
-    case BoxKind::candidate: return candidate_.at(index);
+    case BoxKind::Text1:
+      return text1_.at(index);
+    case BoxKind::Text2:
+      return text2_.at(index);
+    case BoxKind::candidate:
+      return candidate_.at(index);
   }
   throw std::out_of_range("box kind");
 }

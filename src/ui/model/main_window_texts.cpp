@@ -228,7 +228,8 @@ const std::vector<MenuDesign>& menuBarDesign() {
 }
 
 std::string refusalWhileGoText(int language) {
-  return pickLanguage(language, "to proceed, click on green traffic light", "per procedere, cliccare sul semaforo verde");
+  return pickLanguage(language, "to proceed, click on green traffic light",
+                      "per procedere, cliccare sul semaforo verde");
 }
 
 std::string noPuzzleLoadedText(int language) {

@@ -27,8 +27,8 @@ const std::vector<SwitchedText>& switchedTexts();
 
 // Toolbar buttons by index (1-based; slot 0 unused); "" is a separator.
 inline constexpr std::array<const char*, 20> toolbar1Keys{
-    "",      "pencil", "refresh", "modifica", "activity", "", "obbligate", "nakedpair", "hidden", "nakedtriple",
-    "xywing", "xwing", "sword",  "colori",   "chain",    "", "",          "",          "numero", "suggerisci"};
+    "",       "pencil", "refresh", "modifica", "activity", "", "obbligate", "nakedpair", "hidden", "nakedtriple",
+    "xywing", "xwing",  "sword",   "colori",   "chain",    "", "",          "",          "numero", "suggerisci"};
 inline constexpr std::array<const char*, 14> toolbar2Keys{
     "", "open", "new", "libreria", "save", "print", "", "risolvi", "conta", "undo", "", "genera", "continuo", ""};
 
