@@ -1,5 +1,6 @@
 // Start-up and the grid-state procedures of the main-window model: clearGrid, showGivens,
 // isPuzzleLoaded, updatetext2, undoToGivens.
+#include "ui/model/main_window_texts.h"
 #include "ui/model_fixture.h"
 
 namespace uitest {
@@ -193,6 +194,24 @@ TEST_F(ModelTest, TheUndoKeyIsRefusedWhileTheGoLightShowsAndOtherwiseEndsWithThe
   EXPECT_EQ(model.Text1(0).text, "");
   EXPECT_FALSE(model.pencilMarksShown());
   for (int c = 0; c < 81; ++c) EXPECT_TRUE(model.Text1(c).visible);
+}
+
+TEST_F(ModelTest, WhileTheGoLightShowsEveryToolbarKeyIsRefusedExceptPencilAndNumero) {
+  model.setControlVisible("Pictgo", true);
+  for (std::size_t i = 1; i < nivora::toolbar1Keys.size(); ++i) {
+    const std::string key = nivora::toolbar1Keys[i];
+    if (key.empty()) continue;
+    messages.shown.clear();
+    model.Toolbar1_ButtonClick(key);
+    EXPECT_EQ(messages.shown.size(), key == "pencil" || key == "numero" ? 0u : 1u) << key;
+  }
+  for (std::size_t i = 1; i < nivora::toolbar2Keys.size(); ++i) {
+    const std::string key = nivora::toolbar2Keys[i];
+    if (key.empty()) continue;
+    messages.shown.clear();
+    model.Toolbar2_ButtonClick(key);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"to proceed, click on green traffic light"}) << key;
+  }
 }
 
 TEST_F(ModelTest, ClosingTheWindowAnswersAPendingWaitWithStop) {

@@ -129,20 +129,50 @@ TEST_F(WindowTest, PencilMarksAreEditedByTypingIntoTheCellAndShowWhenEditModeEnd
 
 TEST_F(WindowTest, AColourButtonPaintsTheClickedBackgroundBoxesAndXWhitensThemAll) {
   putPuzzleInto(model, samplePuzzle);
+  const QPoint cellCorner(backgroundBox(0)->width() - 2, backgroundBox(0)->height() - 1);  // beside the marks
   QTest::mouseClick(find(QStringLiteral("colore_2")), Qt::LeftButton);  // green
   EXPECT_TRUE(find<QAction>(QStringLiteral("mnupencil"))->isChecked());
-  QTest::mouseClick(backgroundBox(0), Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::mouseClick(backgroundBox(0), Qt::LeftButton, {}, cellCorner);
   EXPECT_EQ(backgroundBox(0)->palette().color(QPalette::Base), QColor(0, 255, 0));
   QTest::mouseClick(find(QStringLiteral("colore_3")), Qt::LeftButton);  // cyan
-  QTest::mouseClick(backgroundBox(9), Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::mouseClick(backgroundBox(9), Qt::LeftButton, {}, cellCorner);
   EXPECT_EQ(backgroundBox(9)->palette().color(QPalette::Base), QColor(0, 255, 255));
   EXPECT_FALSE(shown(find(QStringLiteral("Picture1_0"))));
 
   QTest::mouseClick(find(QStringLiteral("colore_8")), Qt::LeftButton);
   EXPECT_EQ(backgroundBox(0)->palette().color(QPalette::Base), QColor(255, 255, 255));
   EXPECT_EQ(backgroundBox(9)->palette().color(QPalette::Base), QColor(255, 255, 255));
-  QTest::mouseClick(backgroundBox(9), Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::mouseClick(backgroundBox(9), Qt::LeftButton, {}, cellCorner);
   EXPECT_TRUE(shown(find(QStringLiteral("Picture1_0"))));  // painting ended: the palette opens
+}
+
+TEST_F(WindowTest, MovingThePointerFarFromTheOpenPaletteClosesIt) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* picture = find(QStringLiteral("Picture1_1"));
+  QTest::mouseClick(digitBox(40), Qt::LeftButton);
+  ASSERT_TRUE(shown(picture));
+  QTest::mouseMove(digitBox(51));
+  EXPECT_TRUE(shown(picture));
+  QTest::mouseMove(digitBox(29));
+  EXPECT_TRUE(shown(picture));
+  QTest::mouseMove(digitBox(52));
+  EXPECT_FALSE(shown(picture));
+}
+
+TEST_F(WindowTest, AClickBesideTheMarksOfAnEmptyCellShowsItsDigitBoxWithThePaletteAroundIt) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  putPuzzleInto(model, samplePuzzle);
+  find<QAction>(QStringLiteral("pencil"))->trigger();
+  ASSERT_FALSE(shown(digitBox(40)));
+  QTest::mouseClick(backgroundBox(40), Qt::LeftButton, {},
+                    QPoint(backgroundBox(40)->width() - 2, backgroundBox(40)->height() - 1));
+  EXPECT_TRUE(shown(digitBox(40)));
+  EXPECT_EQ(QApplication::focusWidget(), digitBox(40));
+  EXPECT_TRUE(shown(find(QStringLiteral("Picture1_9"))));
+  QTest::keyClick(digitBox(40), Qt::Key_4);
+  EXPECT_EQ(grid.cellValue[40], 4);
 }
 
 // What one switched control shows on screen: a menu caption, label caption or tooltip.
