@@ -31,9 +31,10 @@ namespace nivora {
 
 namespace {
 
-// The grid's coordinates count from the top of the window's design, where the two toolbars take
-// this many pixels; here the toolbars lie outside the central widget.
-constexpr int designTop = 56;
+// The grid's coordinates count from the top of the window's design, where the two toolbars stood;
+// here the toolbars lie outside the central widget, which keeps a margin above the top row for the
+// digit palette of its cells.
+constexpr int designTop = 38;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -97,7 +98,7 @@ void MainWindow::build() {
   QPalette boardPalette = board->palette();
   boardPalette.setColor(QPalette::Window, QColor(0xe4, 0xe8, 0xee));
   board->setPalette(boardPalette);
-  board->setFixedSize(px(712), px(430));
+  board->setFixedSize(px(712), px(464));
   setCentralWidget(board);
   buildGrid(board);
   buildPanel(board);
@@ -235,7 +236,7 @@ void MainWindow::buildGrid(QWidget* board) {
     text1_[c] = box;
   }
   new GridLinesWidget(board, scale_, designTop);
-  board->findChild<QWidget*>(QStringLiteral("gridLines"))->setGeometry(0, 0, px(420), px(400));
+  board->findChild<QWidget*>(QStringLiteral("gridLines"))->setGeometry(0, 0, px(410), px(410));
 
   QFont paletteFont(digitFont);
   paletteFont.setPixelSize(px(14));
@@ -284,7 +285,7 @@ void MainWindow::buildPanel(QWidget* board) {
     const int slot = k == 8 ? 7
                             : static_cast<int>(std::find(paintButtonOrder.begin(), paintButtonOrder.end(), k) -
                                                paintButtonOrder.begin());
-    button->setGeometry(px(k == 8 ? 436 : 410), px(12 + 26 * slot), px(20), px(20));
+    button->setGeometry(px(k == 8 ? 436 : 410), px(30 + 26 * slot), px(20), px(20));
     button->setFlat(true);
     button->setAutoFillBackground(true);
     QPalette pal = button->palette();
@@ -298,7 +299,7 @@ void MainWindow::buildPanel(QWidget* board) {
   auto* frame = new QFrame(board);
   frame->setObjectName(QStringLiteral("Frame1"));
   frame->setFrameShape(QFrame::StyledPanel);
-  frame->setGeometry(px(470), px(6), px(236), px(382));
+  frame->setGeometry(px(470), px(28), px(236), px(378));
   controls_["Frame1"] = frame;
 
   auto* flag = new QPushButton(frame);
@@ -363,8 +364,8 @@ void MainWindow::buildPanel(QWidget* board) {
     controls_[name] = box;
   }
 
-  addTextBox(board, "txthint", 24, 396, 682, 26);
-  QLabel* busy = addLabel(board, "bkglabel", 150, 180, 150, 30);
+  addTextBox(board, "txthint", 24, 430, 682, 26);
+  QLabel* busy = addLabel(board, "bkglabel", 140, 200, 150, 30);
   busy->setAlignment(Qt::AlignCenter);
 }
 

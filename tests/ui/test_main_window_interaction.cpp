@@ -130,7 +130,7 @@ TEST_F(WindowTest, PencilMarksAreEditedByTypingIntoTheCellAndShowWhenEditModeEnd
 TEST_F(WindowTest, AColourButtonPaintsTheClickedBackgroundBoxesAndXWhitensThemAll) {
   putPuzzleInto(model, samplePuzzle);
   const QPoint cellCorner(backgroundBox(0)->width() - 2, backgroundBox(0)->height() - 1);  // beside the marks
-  QTest::mouseClick(find(QStringLiteral("colore_2")), Qt::LeftButton);  // green
+  QTest::mouseClick(find(QStringLiteral("colore_2")), Qt::LeftButton);                     // green
   EXPECT_TRUE(find<QAction>(QStringLiteral("mnupencil"))->isChecked());
   QTest::mouseClick(backgroundBox(0), Qt::LeftButton, {}, cellCorner);
   EXPECT_EQ(backgroundBox(0)->palette().color(QPalette::Base), QColor(0, 255, 0));

@@ -38,6 +38,10 @@ TEST_F(WindowTest, SavesScreenshotsOfTheStartedWindowAndOfAPuzzleWithPencilMarks
   ASSERT_TRUE(puzzle.save(screenshotPath("main_window_pencil_marks")));
   EXPECT_NE(started.toImage(), puzzle.toImage());
 
+  model.candidate_Click(10 * 4 + 1);  // the digit palette around a cell of the top row
+  ASSERT_TRUE(window.grab().save(screenshotPath("main_window_palette")));
+
+  model.Picture1_Click(0);
   model.cmdlan_Click();
   ASSERT_TRUE(window.grab().save(screenshotPath("main_window_italian")));
 }
