@@ -1,5 +1,6 @@
 // The started main window: its grid of boxes, the controls it shows and hides, the menus and the
 // two toolbars with their captions, tooltips and pictures.
+#include <QApplication>
 #include <QFile>
 
 #include "ui/model/grid_geometry.h"
@@ -122,6 +123,22 @@ TEST_F(WindowTest, ClosingTheWindowAnswersAPendingWaitWithStop) {
   model.setControlVisible("Pictgo", true);
   window.close();
   EXPECT_EQ(model.step.lightState, 2);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST(ColourValues, BlueGreenRedValuesAndTheSystemWindowTextColourBecomeScreenColours) {
+  const std::vector<std::pair<nivora::ColourValue, QColor>> cases = {
+      {nivora::colourNormal, QColor(255, 255, 255)}, {nivora::colourYellow, QColor(255, 255, 0)},
+      {nivora::colourRed, QColor(255, 0, 0)},        {nivora::colourGreen, QColor(0, 255, 0)},
+      {nivora::colourBlue, QColor(0, 255, 255)},     {nivora::colourMagenta, QColor(255, 0, 255)},
+      {0xFF8080, QColor(128, 128, 255)},             {0x80FF, QColor(255, 128, 0)}};
+  for (const auto& [value, colour] : cases) EXPECT_EQ(nivora::toQColor(value), colour) << std::hex << value;
+  EXPECT_EQ(nivora::toQColor(nivora::colourWindowText), QApplication::palette().color(QPalette::WindowText));
 }
 
 }  // namespace
