@@ -1,0 +1,157 @@
+#pragma once
+// What the main window shows and the procedures that change it, without any window toolkit: the
+// 81 digit boxes Text1, the 81 background boxes Text2, the pencil-mark boxes candidate (10 c + d),
+// the digit palette, the named controls (menus, toolbar keys, labels, text boxes, pictures), the
+// step fields of guided solving, the game clock and the language. The Qt window renders it and
+// forwards the user's events to the handlers below.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "batch/batch_context.h"
+#include "grid/grid_state.h"
+#include "platform/candidate_display.h"
+#include "ui/model/box_state.h"
+#include "ui/model/control_state.h"
+#include "ui/model/step_fields.h"
+
+namespace nivora {
+
+class MainWindowObserver;
+class MessageBoxService;
+class MonotonicClock;
+
+class MainWindowModel final : public CandidateDisplay {
+ public:
+  MainWindowModel(GridState& grid, BatchContext& context, MessageBoxService& messages, MonotonicClock& clock);
+
+  void setObserver(MainWindowObserver* observer) { observer_ = observer; }
+
+  // --- start-up, shut-down and the grid-state procedures ---
+  // Pencil marks placed and showing their digits, every caption in English.
+  void Form_Load();
+  // The window closes: a pending traffic-light wait is answered with stop.
+  void Form_Unload();
+  // Resets the puzzle and solving state before another puzzle is put into the grid; a pending
+  // guided step is abandoned. cellValue and the candidates are left for the caller to refill.
+  void clearGrid();
+  // The digit boxes show the givens only; the candidates are rebuilt from the exclusion masks.
+  void showGivens();
+  // False, after the "no puzzle loaded" message, while no puzzle is in the grid.
+  bool isPuzzleLoaded();
+  // Each cell's pencil marks follow its candidateText; every background box is emptied.
+  void updatetext2() override;
+  // Back to the givens: every other digit is discarded and the candidates are rebuilt.
+  void undoToGivens();
+
+  // --- digit entry, palette and arrow keys ---
+  // Writes a digit box. Only "" and "1".."9" are taken (false otherwise, nothing changes); a text
+  // that differs from the box's runs Text1_Change, as a typed one does.
+  bool writeDigitBox(CellIndex c, const std::string& text);
+  // The grid follows the text of digit box c (ignored while ins_data is up).
+  void Text1_Change(CellIndex c);
+  void Text1_Click(CellIndex c);
+  void Picture1_Click(int k);
+  void Text1_MouseMove(CellIndex c);
+  void Text2_MouseMove(CellIndex c);
+  // Key codes 37..40 (left, up, right, down) move the focus, wrapping around; returns the target
+  // cell, or -1 for any other key.
+  int Text1_KeyDown(CellIndex c, int keyCode);
+
+  // --- pencil marks ---
+  void mnupencil_Click();
+  void mnurefresh_Click();
+  void mnuedit_Click();
+  // Ends pencil edit mode without redrawing the marks (the key "pencil" and the refresh commands).
+  void endPencilEditMode();
+  // The user typed into background box c.
+  void Text2_Change(CellIndex c, const std::string& text);
+  void Text2_Click(CellIndex c);
+  void candidate_Click(int k);
+  void colore_Click(int k);
+  // Every digit, background and pencil-mark box turns colourNormal.
+  void resetCellColours();
+
+  // --- commands of the toolbars that these procedures serve ---
+  void Toolbar1_ButtonClick(const std::string& key);
+  void Toolbar2_ButtonClick(const std::string& key);
+
+  // --- game clock ---
+  void picstart_Click();
+  void Picture2_Click();
+  void Timer2_Timer();
+
+  // --- language ---
+  void cmdlan_Click();
+
+  // --- what the window shows ---
+  const BoxState& Text1(CellIndex c) const { return text1_[c]; }
+  const BoxState& Text2(CellIndex c) const { return text2_[c]; }
+  const BoxState& candidate(int k) const { return candidate_[k]; }
+  const ControlState& control(const std::string& name) const;
+  bool paletteVisible() const { return paletteVisible_; }
+  bool pencilMarksShown() const { return control("mnupencil").checked; }
+  bool goLightVisible() const { return control("Pictgo").visible; }
+
+  // Writers for the guided steps and the commands of other windows. Box text writes here do not run
+  // Text1_Change (use writeDigitBox for a digit that should reach the grid).
+  void setBoxText(BoxKind kind, int index, const std::string& text);
+  void setBoxForeColour(BoxKind kind, int index, ColourValue colour);
+  void setBoxBackColour(BoxKind kind, int index, ColourValue colour);
+  void setBoxVisible(BoxKind kind, int index, bool visible);
+  void setControlText(const std::string& name, const std::string& text);
+  void setControlToolTip(const std::string& name, const std::string& toolTip);
+  void setControlPicture(const std::string& name, const std::string& picture);
+  void setControlVisible(const std::string& name, bool visible);
+  void setControlChecked(const std::string& name, bool checked);
+  void setControlEnabled(const std::string& name, bool enabled);
+
+  GridState& grid() { return grid_; }
+  const GridState& grid() const { return grid_; }
+  BatchContext& context() { return context_; }
+
+  // Resets what the batch side keeps of the last puzzle (snapshots, solution count, step counter,
+  // activity log, level counts); clearGrid calls it. Unset until the batch side is wired in.
+  std::function<void()> onClearSolvingState;
+  // Ends a pending traffic-light wait after lightState was set to stop; clearGrid and Form_Unload
+  // call it. Unset until the wait is wired in.
+  std::function<void()> onAbandonStep;
+
+  // Public state of the window.
+  bool ins_data = false;  // code is writing the digit boxes: Text1_Change ignores the changes
+  StepFields step;
+  bool pencilEditMode = false;
+  std::uint8_t paletteCell = 0;
+  ColourValue paintColour = 0;
+  std::int64_t timerNow = 0;    // milliseconds of the monotonic clock
+  std::int64_t timerStart = 0;  // milliseconds of the monotonic clock
+  std::int64_t timerCarry = 0;  // seconds counted before the last start
+
+ private:
+  BoxState& box(BoxKind kind, int index);
+  ControlState& mutableControl(const std::string& name);
+  void notifyBox(BoxKind kind, int index);
+  void notifyControl(const std::string& name);
+  void openPalette(CellIndex c);
+  void hidePalette();
+  void requestFocus(BoxKind kind, int index);
+  bool refusedWhileGo();
+  void showCounts();
+  void abandonPendingStep();
+  void setEditMode(bool on);
+
+  GridState& grid_;
+  BatchContext& context_;
+  MessageBoxService& messages_;
+  MonotonicClock& clock_;
+  MainWindowObserver* observer_ = nullptr;
+  std::array<BoxState, 81> text1_{};
+  std::array<BoxState, 81> text2_{};
+  std::array<BoxState, 810> candidate_{};
+  std::map<std::string, ControlState, std::less<>> controls_;
+  bool paletteVisible_ = false;
+};
+
+}  // namespace nivora

@@ -1,0 +1,38 @@
+#pragma once
+// The fields of the guided step under way, shared by the guided appliers and their explainers.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace nivora {
+
+struct StepFields {
+  std::string techniqueKey;
+  std::uint8_t lightState = 0;  // 0 waiting, 1 go, 2 stop
+  std::string explanationText;
+  std::uint8_t stepDigit = 0;
+  std::uint8_t workCell = 0;
+  std::uint8_t houseBlock = 0;
+  std::uint8_t houseRow = 0;
+  std::uint8_t houseColumn = 0;
+  int scanVar = 0;
+  std::string scanText;  // scanVar when it holds text (the X-wing cross lines)
+  std::string intersectionKind;
+  std::string houseKind;
+  std::string subsetDigits;
+  std::string subsetKind;
+  std::uint8_t patternCell1 = 0;
+  std::uint8_t patternCell2 = 0;
+  std::uint8_t patternCell3 = 0;
+  std::uint8_t patternCell4 = 0;
+  std::array<int, 17> patternCells{};
+  std::uint8_t colourDigit = 0;
+  std::uint8_t colourChainLength = 0;
+  bool greenForced = false;
+  std::uint8_t xColourElimCount = 0;
+  std::uint8_t xyChainDigit = 0;
+  std::uint8_t singleDigit = 0;
+  std::uint8_t singleCell = 0;
+};
+
+}  // namespace nivora

@@ -1,0 +1,55 @@
+#pragma once
+// The real main window on the offscreen platform, over a grid state, message boxes and clock of
+// the test's own.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "ui/main_window.h"
+#include "ui/model_fixture.h"
+
+namespace uitest {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  template <typename T = QWidget>
+  T* find(const QString& name) {
+    T* w = window.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
+  QLineEdit* digitBox(int c) { return find<QLineEdit>(QStringLiteral("Text1_%1").arg(c)); }
+  QLineEdit* backgroundBox(int c) { return find<QLineEdit>(QStringLiteral("Text2_%1").arg(c)); }
+  QLabel* mark(int k) { return find<QLabel>(QStringLiteral("candidate_%1").arg(k)); }
+  static bool shown(const QWidget* w) { return w->isVisibleTo(w->parentWidget()); }
+
+  // The marks on screen in cell c as a digit string.
+  std::string marksOnScreen(int c) {
+    std::string s;
+    for (int d = 1; d <= 9; ++d)
+      if (shown(mark(10 * c + d))) s.push_back(static_cast<char>('0' + d));
+    return s;
+  }
+
+  nivora::GridState grid;
+  nivora::BatchContext context;
+  nivora::RecordingMessageBox messages;
+  ManualClock clock;
+  nivora::MainWindow window{grid, context, messages, clock};
+  nivora::MainWindowModel& model = window.model();
+};
+
+}  // namespace uitest
