@@ -54,15 +54,26 @@ TEST_F(ModelTest, ClearGridResetsThePuzzleStateButLeavesTheGridArraysForTheCalle
   context.CallingRoutine = "conta";
   grid.mixedStarts = true;
   model.step.techniqueKey = "nakedpair";
-  int solvingStateResets = 0;
-  model.onClearSolvingState = [&] { ++solvingStateResets; };
+  model.session.grading.log.appendLine("1 hidden single in row 1, in r1c1");
+  model.session.grading.log.snapshots().save(1, nivora::takeSnapshot(grid));
+  model.session.grading.stepCounter = 1;
+  model.session.grading.stats.puzzleLevel = 4;
+  model.session.grading.stats.levelUseCount[4] = 2;
+  model.session.grading.stats.difficultyScore = 77;
+  model.session.counter.solutionCount = 1;
   const auto cellValues = grid.cellValue;
   const auto masks = grid.candidateMask;
   const auto givens = grid.puzzleCells;
 
   model.clearGrid();
 
-  EXPECT_EQ(solvingStateResets, 1);
+  EXPECT_EQ(model.session.grading.log.text(), "");
+  EXPECT_TRUE(model.session.grading.log.snapshots().empty());
+  EXPECT_EQ(model.session.grading.stepCounter, 0);
+  EXPECT_EQ(model.session.grading.stats.puzzleLevel, 0);
+  EXPECT_EQ(model.session.grading.stats.levelUseCount[4], 0);
+  EXPECT_EQ(model.session.grading.stats.difficultyScore, 77) << "the score of the last completed grading stays";
+  EXPECT_EQ(model.session.counter.solutionCount, 0);
   EXPECT_EQ(grid.filledCount, 0);
   EXPECT_FALSE(grid.mixedStarts);
   EXPECT_EQ(context.CallingRoutine, "");

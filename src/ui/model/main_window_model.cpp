@@ -157,7 +157,7 @@ void MainWindowModel::abandonPendingStep() {
 
 void MainWindowModel::clearGrid() {
   abandonPendingStep();
-  if (onClearSolvingState) onClearSolvingState();
+  session.clearForNewPuzzle();
   grid_.filledCount = 0;
   grid_.mixedStarts = false;
   context_.CallingRoutine.clear();

@@ -15,6 +15,7 @@
 #include "platform/candidate_display.h"
 #include "ui/model/box_state.h"
 #include "ui/model/control_state.h"
+#include "ui/model/solving_session.h"
 #include "ui/model/step_fields.h"
 
 namespace nivora {
@@ -112,9 +113,8 @@ class MainWindowModel final : public CandidateDisplay {
   const GridState& grid() const { return grid_; }
   BatchContext& context() { return context_; }
 
-  // Resets what the batch side keeps of the last puzzle (snapshots, solution count, step counter,
-  // activity log, level counts); clearGrid calls it. Unset until the batch side is wired in.
-  std::function<void()> onClearSolvingState;
+  // What the batch side keeps of the puzzle; clearGrid clears it for the next puzzle.
+  SolvingSession session;
   // Ends a pending traffic-light wait after lightState was set to stop; clearGrid and Form_Unload
   // call it. Unset until the wait is wired in.
   std::function<void()> onAbandonStep;
