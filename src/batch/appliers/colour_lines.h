@@ -19,4 +19,12 @@ inline std::string colourClassLine(int classNumber, const std::vector<CellIndex>
 // The entry of a cell that lost or received the digit: "  r1c2 , ".
 inline std::string changedCellEntry(CellIndex c) { return "  " + cellLabel(c) + " , "; }
 
+// The X-colours deletions have a blank less on each side: " r1c2, ".
+inline std::string xColourDeletionEntry(CellIndex c) {
+  std::string entry = " ";
+  entry += cellLabel(c);
+  entry += ", ";
+  return entry;
+}
+
 }  // namespace nivora

@@ -33,7 +33,7 @@ void applyEliminations(SilentStep& s, const XColourSearch& found) {
   s.writeDetailLine(s.text(" * deleted number " + d + " from", " * eliminato il candidato " + d + " da"));
   // A cell listed twice is deleted and named once.
   for (const CandidateRef& e : changes.eliminations) {
-    s.appendEntry(" " + cellLabel(e.cell) + ", ");
+    s.appendEntry(xColourDeletionEntry(e.cell));
     g.candidateMask[e.cell] &= ~digitBit[e.digit];
   }
   g.stepFound = true;

@@ -228,7 +228,7 @@ Lines linesFrom(const ActivityLog& log, int first) {
 TEST(SilentColourAndUniquenessSteps, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
   for (const StepCase& k : cases()) {
     for (const int language : {english, italian})
-      for (const char* tag : {"", "genera"}) {
+      for (const char* tag : {"", "genera", "conta"}) {
         SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language) + ", tag \"" + tag + "\"");
         Harness h;
         h.g = k.grid();
