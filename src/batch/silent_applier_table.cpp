@@ -1,5 +1,12 @@
 #include "batch/silent_applier_table.h"
 
+#include "batch/appliers/find_jellyfish.h"
+#include "batch/appliers/find_quad.h"
+#include "batch/appliers/find_swordfish.h"
+#include "batch/appliers/find_triple.h"
+#include "batch/appliers/find_xwing.h"
+#include "batch/appliers/find_xywing.h"
+#include "batch/appliers/find_xyzwing.h"
 #include "batch/appliers/hidden_pair.h"
 #include "batch/appliers/intersections.h"
 #include "batch/appliers/naked_pair.h"
@@ -11,6 +18,13 @@ SilentApplierTable silentAppliers() {
   t.set(SilentTechnique::intersections, intersections);
   t.set(SilentTechnique::nakedpair, nakedpair);
   t.set(SilentTechnique::hiddenpair, hiddenpair);
+  t.set(SilentTechnique::findtriple, findtriple);
+  t.set(SilentTechnique::findquad, findquad);
+  t.set(SilentTechnique::findxywing, findxywing);
+  t.set(SilentTechnique::findxyzwing, findxyzwing);
+  t.set(SilentTechnique::findxwing, findxwing);
+  t.set(SilentTechnique::findswordfish, findswordfish);
+  t.set(SilentTechnique::findjellyfish, findjellyfish);
   return t;
 }
 
