@@ -2,6 +2,13 @@
 
 #include "batch/appliers/bug.h"
 #include "batch/appliers/colors.h"
+#include "batch/appliers/find_jellyfish.h"
+#include "batch/appliers/find_quad.h"
+#include "batch/appliers/find_swordfish.h"
+#include "batch/appliers/find_triple.h"
+#include "batch/appliers/find_xwing.h"
+#include "batch/appliers/find_xywing.h"
+#include "batch/appliers/find_xyzwing.h"
 #include "batch/appliers/hidden_pair.h"
 #include "batch/appliers/intersections.h"
 #include "batch/appliers/naked_pair.h"
@@ -19,6 +26,13 @@ SilentApplierTable silentAppliers() {
   t.set(SilentTechnique::ur, ur);
   t.set(SilentTechnique::colors, colors);
   t.set(SilentTechnique::applyXColors, applyXColors);
+  t.set(SilentTechnique::findtriple, findtriple);
+  t.set(SilentTechnique::findquad, findquad);
+  t.set(SilentTechnique::findxywing, findxywing);
+  t.set(SilentTechnique::findxyzwing, findxyzwing);
+  t.set(SilentTechnique::findxwing, findxwing);
+  t.set(SilentTechnique::findswordfish, findswordfish);
+  t.set(SilentTechnique::findjellyfish, findjellyfish);
   return t;
 }
 

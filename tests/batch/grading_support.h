@@ -28,6 +28,17 @@ inline void grade(Grading& r, const std::string& puzzle, const SilentApplierTabl
   r.outcome = SolveNivora(r.g, r.ctx, r.state, SolveInputs{ref.solutions, {}}, appliers);
 }
 
+// The program's appliers from the first up to the given one in the solver's order.
+inline SilentApplierTable appliersUpTo(SilentTechnique last) {
+  const SilentApplierTable all = silentAppliers();
+  SilentApplierTable t;
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
+    const auto technique = static_cast<SilentTechnique>(i);
+    if (all.has(technique)) t.set(technique, all.at(technique));
+  }
+  return t;
+}
+
 inline bool isDetailLine(const std::string& line) { return line.rfind(" *", 0) == 0; }
 
 // The indexes of the StepLines, the stuck message left out.
@@ -50,6 +61,13 @@ inline int levelOfStepLine(const std::string& line) {
   if (line.rfind("INTERSECTION", 0) == 0) return 3;
   if (line.rfind("NAKED PAIR", 0) == 0) return 4;
   if (line.rfind("HIDDEN PAIR", 0) == 0) return 5;
+  if (line.find(" TRIPLE ") != std::string::npos) return 6;
+  if (line.find(" QUAD ") != std::string::npos) return 7;
+  if (line.rfind("XY-WING", 0) == 0) return 8;
+  if (line.rfind("XYZ-WING", 0) == 0) return 9;
+  if (line.rfind("X-WING", 0) == 0) return 10;
+  if (line.rfind("SWORDFISH", 0) == 0) return 11;
+  if (line.rfind("JELLYFISH", 0) == 0) return 12;
   return 0;
 }
 

@@ -49,14 +49,6 @@ std::vector<std::string> samplesEnding(SolveOutcome::Ending ending, std::size_t 
 
 SilentApplierTable noAppliers() { return SilentApplierTable{}; }
 
-// The appliers of levels 3 to 5 alone, as the program has them.
-SilentApplierTable pairAppliers() {
-  SilentApplierTable t;
-  for (SilentTechnique k : {SilentTechnique::intersections, SilentTechnique::nakedpair, SilentTechnique::hiddenpair})
-    t.set(k, silentAppliers().at(k));
-  return t;
-}
-
 }  // namespace
 
 TEST(SilentSolverSingles, StepLinesLevelsAndSnapshotInBothLanguages) {
@@ -291,15 +283,16 @@ TEST(SilentSolver, EventsProcessedOncePerPass) {
 TEST(SilentSolver, GradingsCompletedBySinglesIntersectionsAndPairs) {
   // Sample puzzles with givens added until these techniques complete them.
   // Samples 21 and 22 then need a naked pair.
+  const SilentApplierTable appliers = appliersUpTo(SilentTechnique::hiddenpair);
   const std::vector<std::string> samples = testsupport::samplePuzzles(22);
   std::vector<std::string> puzzles;
-  for (std::size_t i : {0, 1, 2, 3, 4, 5, 20, 21}) puzzles.push_back(easedPuzzle(samples.at(i), 7, pairAppliers()));
+  for (std::size_t i : {0, 1, 2, 3, 4, 5, 20, 21}) puzzles.push_back(easedPuzzle(samples.at(i), 7, appliers));
   static constexpr int weight[] = {0, 1, 2, 4, 6, 9};
   int highestSeen = 0;
   for (const std::string& p : puzzles) {
     SCOPED_TRACE(p);
     Grading r;
-    grade(r, p, pairAppliers());
+    grade(r, p, appliers);
     ASSERT_EQ(r.outcome.ending, SolveOutcome::Ending::complete);
     EXPECT_EQ(gridText(r.g), r.solution);
     EXPECT_EQ(r.g.filledCount, 81);
