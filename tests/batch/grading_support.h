@@ -68,6 +68,12 @@ inline int levelOfStepLine(const std::string& line) {
   if (line.rfind("X-WING", 0) == 0) return 10;
   if (line.rfind("SWORDFISH", 0) == 0) return 11;
   if (line.rfind("JELLYFISH", 0) == 0) return 12;
+  if (line.rfind("SIMPLE COLORS,", 0) == 0) return 13;
+  if (line.rfind("COLORS - CONTRADICTION,", 0) == 0) return 14;
+  if (line.rfind("X-COLORS,", 0) == 0) return 15;
+  if (line.rfind("X-COLORS CONTRADICTION,", 0) == 0) return 16;
+  if (line.rfind("UNIQUE RECTANGLE ", 0) == 0) return 17;
+  if (line.rfind("BUG in ", 0) == 0) return 18;
   return 0;
 }
 
