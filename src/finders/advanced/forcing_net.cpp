@@ -1,0 +1,277 @@
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "finders/advanced/forcing_chain.h"
+#include "finders/advanced/forcing_net_builder.h"
+
+namespace nivora {
+
+namespace {
+
+constexpr std::uint8_t kOn = 1, kOff = 2;
+// Paths of 240 characters or more are not expanded; nets stop growing past 250 nodes.
+constexpr int kLongestExpandedPath = 240;
+constexpr int kMostNodesExpanded = 250;
+// Recorded nets: at most 41 indexes on the first path and 40 entries in all.
+constexpr int kFirstPathIndexes = 41;
+constexpr int kRecordedEntries = 40;
+
+int indexChars(int i) { return i < 10 ? 2 : i < 100 ? 3 : i < 1000 ? 4 : 5; }
+int candidateKey(int cell, int digit) { return 10 * cell + digit; }
+int nodeKey(int cell, int digit, bool on) { return 2 * candidateKey(cell, digit) + (on ? 1 : 0); }
+
+// Houses by kind: 0 row, 1 column, 2 block.
+int houseCell(int kind, int house, int p) {
+  return kind == 0 ? 9 * house + p : kind == 1 ? 9 * p + house : blockCells[house][p];
+}
+
+int otherDigit(unsigned mask, int digit) { return std::countr_zero(mask & ~(1u << digit)); }
+
+}  // namespace
+
+void ForcingNetBuilder::load(const GridState& g) {
+  for (int c = 0; c < 81; ++c) {
+    // The net reads the candidate texts; in a refreshed grid they spell the masks.
+    std::uint16_t m = 0;
+    for (char ch : g.candidateText[c]) m |= static_cast<std::uint16_t>(1u << (ch - '0'));
+    candidates_[c] = m;
+    candidateCount_[c] = static_cast<std::uint8_t>(g.candidateText[c].size());
+  }
+  for (int d = 0; d <= 9; ++d)
+    for (int h = 0; h < 9; ++h) {
+      positions_[0][d][h] = g.rowPositionMask[d][h];
+      positions_[1][d][h] = g.columnPositionMask[d][h];
+      positions_[2][d][h] = g.blockPositionMask[d][h];
+    }
+}
+
+void ForcingNetBuilder::appendNode(int x, int e, bool on) {
+  const int index = static_cast<int>(nodes_.size());
+  const int start = static_cast<int>(arena_.size());
+  arena_.insert(arena_.end(), current_.begin(), current_.end());
+  arena_.push_back(static_cast<std::uint16_t>(index));
+  nodes_.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on, head_, start,
+                    static_cast<int>(current_.size()) + 1, currentChars_ + indexChars(index)});
+}
+
+void ForcingNetBuilder::collectAntecedents(const int* offNodes, int count) {
+  antecedents_.clear();
+  antecedentChars_ = 0;
+  for (int k = 0; k < count; ++k) {
+    const Node& a = nodes_[offNodes[k]];
+    antecedents_.insert(antecedents_.end(), arena_.begin() + a.pathStart, arena_.begin() + a.pathStart + a.pathSize);
+    antecedentChars_ += a.pathChars;
+  }
+}
+
+bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
+  std::uint8_t& state = netState_[candidateKey(x, e)];
+  const std::uint8_t wanted = on ? kOn : kOff;
+  if (state == 0) state = wanted;
+  if (state != wanted) {
+    if (withAntecedents) {
+      current_.insert(current_.end(), antecedents_.begin(), antecedents_.end());
+      currentChars_ += antecedentChars_;
+    }
+    appendNode(x, e, on);
+    record(*t_, x, e);
+    return true;
+  }
+  const int key = nodeKey(x, e, on);
+  if (shortest_[key] < headChars_ + 5) return false;
+  if (withAntecedents) {
+    current_.insert(current_.end(), antecedents_.begin(), antecedents_.end());
+    currentChars_ += antecedentChars_;
+  }
+  appendNode(x, e, on);
+  const Node& n = nodes_.back();
+  const int index = static_cast<int>(nodes_.size()) - 1;
+  latestNode_[candidateKey(x, e)] = static_cast<std::int16_t>(index);
+  if (firstNode_[key] < 0) firstNode_[key] = static_cast<std::int16_t>(index);
+  shortest_[key] = static_cast<std::int16_t>(std::min<int>(shortest_[key], n.pathChars));
+  return false;
+}
+
+bool ForcingNetBuilder::expand(int head) {
+  const Node node = nodes_[head];
+  const int y = node.cell, d = node.digit;
+  const bool on = node.on;
+  const unsigned cands = candidates_[y];
+  const int count = candidateCount_[y];
+  if (on) {
+    for (unsigned m = cands & ~(1u << d); m; m &= m - 1)
+      if (add(y, std::countr_zero(m), false, false)) return true;
+  } else if (count == 2) {
+    if (add(y, otherDigit(cands, d), true, false)) return true;
+  } else {
+    // Cell forcing: one undecided candidate left when all others are OFF.
+    int undecided = 0, u = 0, offCount = 0;
+    std::array<int, 9> off;
+    bool fires = true;
+    for (unsigned m = cands; m; m &= m - 1) {
+      const int e = std::countr_zero(m);
+      const std::uint8_t s = netState_[candidateKey(y, e)];
+      if (s == kOn) {
+        fires = false;
+        break;
+      }
+      if (e == d) continue;
+      if (s == kOff) {
+        off[offCount++] = firstNode_[nodeKey(y, e, false)];
+      } else {
+        ++undecided;
+        u = e;
+      }
+    }
+    if (fires && undecided == 1) {
+      collectAntecedents(off.data(), offCount);
+      if (add(y, u, true, true)) return true;
+    }
+  }
+  if (!on) {
+    // House forcing: block, row, column.
+    const int houses[3][2] = {{2, cellBlock[y] - 1}, {0, cellRow[y] - 1}, {1, cellColumn[y] - 1}};
+    for (const auto& [kind, house] : houses) {
+      int undecided = 0, u = 0, offCount = 0;
+      std::array<int, 9> off;
+      bool fires = true;
+      for (int p = 0; p < 9; ++p) {
+        const int x = houseCell(kind, house, p);
+        const std::uint8_t s = netState_[candidateKey(x, d)];
+        if (s == kOn) {
+          fires = false;
+          break;
+        }
+        if (x == y) continue;
+        if (s == kOff) {
+          off[offCount++] = firstNode_[nodeKey(x, d, false)];
+        } else if (candidates_[x] & (1u << d)) {
+          ++undecided;
+          u = x;
+        }
+      }
+      if (fires && undecided == 1) {
+        collectAntecedents(off.data(), offCount);
+        if (add(u, d, true, true)) return true;
+      }
+    }
+  }
+  // House rules: row, column, block.
+  const int houses[3] = {cellRow[y] - 1, cellColumn[y] - 1, cellBlock[y] - 1};
+  for (int kind = 0; kind < 3; ++kind) {
+    const unsigned where = positions_[kind][d][houses[kind]];
+    if (!where || std::has_single_bit(where)) continue;
+    if (on) {
+      for (unsigned m = where; m; m &= m - 1) {
+        const int x = houseCell(kind, houses[kind], std::countr_zero(m));
+        if (x == y) continue;
+        if (add(x, d, false, false)) return true;
+        if (candidateCount_[x] == 2 && add(x, otherDigit(candidates_[x], d), true, false)) return true;
+      }
+    } else if (std::popcount(where) == 2) {
+      for (unsigned m = where; m; m &= m - 1) {
+        const int x = houseCell(kind, houses[kind], std::countr_zero(m));
+        if (x != y && add(x, d, true, false)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
+  t_ = &t;
+  t.chainScore = 80;
+  t.netNodeCount = 80;
+  netState_.fill(0);
+  shortest_.fill(INT16_MAX);
+  firstNode_.fill(-1);
+  latestNode_.fill(-1);
+  nodes_.clear();
+  arena_.clear();
+  arena_.push_back(0);
+  nodes_.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit), true, 0, 0, 1, 2});
+  netState_[candidateKey(cell, digit)] = kOn;
+  shortest_[nodeKey(cell, digit, true)] = 2;
+  firstNode_[nodeKey(cell, digit, true)] = 0;
+  for (head_ = 0; head_ < static_cast<int>(nodes_.size()) && static_cast<int>(nodes_.size()) <= kMostNodesExpanded;
+       ++head_) {
+    const Node& h = nodes_[head_];
+    if (h.pathChars >= kLongestExpandedPath) continue;
+    headChars_ = h.pathChars;
+    current_.assign(arena_.begin() + h.pathStart, arena_.begin() + h.pathStart + h.pathSize);
+    currentChars_ = h.pathChars;
+    if (expand(head_)) return;
+  }
+}
+
+bool ForcingNetBuilder::recordPath(ChainTables& t, int node, int& n, int& distinct) {
+  const Node& path = nodes_[node];
+  for (int k = 0; k < path.pathSize; ++k) {
+    const Node& i = nodes_[arena_[path.pathStart + k]];
+    bool known = false, cellKnown = false;
+    for (int j = 0; j < n; ++j) {
+      const bool sameCell = t.bestChainCell[j] == i.cell;
+      known = known || (sameCell && t.bestChainDigit[j] == i.digit && t.bestChainState[j] == i.on);
+      cellKnown = cellKnown || sameCell;
+    }
+    if (known) continue;
+    // A first path of more distinct nodes than the table holds: the net is too large.
+    if (n == kRecordedEntries) return false;
+    if (!cellKnown) ++distinct;
+    t.bestChainCell[n] = i.cell;
+    t.bestChainDigit[n] = i.digit;
+    t.bestChainState[n] = i.on;
+    ++n;
+  }
+  return true;
+}
+
+void ForcingNetBuilder::record(ChainTables& t, int x, int e) {
+  t.bestChainCell.assign(kRecordedEntries, 0);
+  t.bestChainDigit.assign(kRecordedEntries + 1, 0);
+  t.bestChainState.assign(kRecordedEntries + 1, false);
+  int n = 0, distinct = 0;
+  // The first state of the candidate was given by its latest node; the assumption itself can
+  // never be contradicted (node 0's expansion turns everything that could contradict it OFF).
+  const int first = latestNode_[candidateKey(x, e)];
+  if (first < 0) return;
+  if (nodes_[first].pathSize > kFirstPathIndexes) return;
+  if (!recordPath(t, first, n, distinct)) return;
+  const int second = static_cast<int>(nodes_.size()) - 1;
+  if (n + nodes_[second].pathSize > kRecordedEntries) return;
+  recordPath(t, second, n, distinct);
+  t.netNodeCount = n - 1;
+  t.chainScore = distinct;
+}
+
+void ForcingNetBuilder::exportNodes(ChainTables& t) const {
+  const std::size_t count = nodes_.size();
+  t.chainCell.resize(count);
+  t.chainDigit.resize(count);
+  t.chainState.resize(count);
+  t.chainParent.resize(count);
+  t.chainPath.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Node& n = nodes_[i];
+    t.chainCell[i] = n.cell;
+    t.chainDigit[i] = n.digit;
+    t.chainState[i] = n.on;
+    t.chainParent[i] = n.parent;
+    std::string& path = t.chainPath[i];
+    path.clear();
+    for (int k = 0; k < n.pathSize; ++k) {
+      path += std::to_string(arena_[n.pathStart + k]);
+      path += ',';
+    }
+  }
+}
+
+void buildForcingNet(const GridState& g, ChainTables& t, int digit, CellIndex cell) {
+  ForcingNetBuilder builder;
+  builder.load(g);
+  builder.build(t, digit, cell);
+  builder.exportNodes(t);
+}
+
+}  // namespace nivora
