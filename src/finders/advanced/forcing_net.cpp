@@ -27,6 +27,26 @@ int houseCell(int kind, int house, int p) {
 }
 
 int otherDigit(unsigned mask, int digit) { return std::countr_zero(mask & ~(1u << digit)); }
+bool isSingle(unsigned m) { return m && !(m & (m - 1)); }
+
+// Row, column and block of each cell, and its position within each.
+struct Place {
+  std::uint8_t house[3];
+  std::uint8_t position[3];
+};
+std::array<Place, 81> makePlaces() {
+  std::array<Place, 81> out{};
+  for (int c = 0; c < 81; ++c) {
+    out[c].house[0] = static_cast<std::uint8_t>(c / 9);
+    out[c].house[1] = static_cast<std::uint8_t>(c % 9);
+    out[c].house[2] = static_cast<std::uint8_t>(cellBlock[c] - 1);
+    out[c].position[0] = static_cast<std::uint8_t>(c % 9);
+    out[c].position[1] = static_cast<std::uint8_t>(c / 9);
+    out[c].position[2] = static_cast<std::uint8_t>(blockPosition(c));
+  }
+  return out;
+}
+const std::array<Place, 81> places = makePlaces();
 
 }  // namespace
 
@@ -38,6 +58,13 @@ void ForcingNetBuilder::load(const GridState& g) {
     candidates_[c] = m;
     candidateCount_[c] = static_cast<std::uint8_t>(g.candidateText[c].size());
   }
+  for (auto& kind : candidatePositions_)
+    for (auto& digit : kind) digit.fill(0);
+  for (int c = 0; c < 81; ++c)
+    for (unsigned m = candidates_[c]; m; m &= m - 1)
+      for (int kind = 0; kind < 3; ++kind)
+        candidatePositions_[kind][std::countr_zero(m)][places[c].house[kind]] |=
+            static_cast<std::uint16_t>(1u << places[c].position[kind]);
   for (int d = 0; d <= 9; ++d)
     for (int h = 0; h < 9; ++h) {
       positions_[0][d][h] = g.rowPositionMask[d][h];
@@ -65,10 +92,19 @@ void ForcingNetBuilder::collectAntecedents(const int* offNodes, int count) {
   }
 }
 
+void ForcingNetBuilder::reach(int x, int e, bool on) {
+  netState_[candidateKey(x, e)] = on ? kOn : kOff;
+  const std::uint16_t digit = static_cast<std::uint16_t>(1u << e);
+  (on ? cellOn_ : cellOff_)[x] |= digit;
+  auto& house = on ? houseOn_ : houseOff_;
+  for (int kind = 0; kind < 3; ++kind)
+    house[kind][places[x].house[kind]][e] |= static_cast<std::uint16_t>(1u << places[x].position[kind]);
+}
+
 bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
   std::uint8_t& state = netState_[candidateKey(x, e)];
   const std::uint8_t wanted = on ? kOn : kOff;
-  if (state == 0) state = wanted;
+  if (state == 0) reach(x, e, on);
   if (state != wanted) {
     if (withAntecedents) {
       current_.insert(current_.end(), antecedents_.begin(), antecedents_.end());
@@ -99,79 +135,56 @@ bool ForcingNetBuilder::expand(int head) {
   const bool on = node.on;
   const unsigned cands = candidates_[y];
   const int count = candidateCount_[y];
+  const Place& place = places[y];
   if (on) {
     for (unsigned m = cands & ~(1u << d); m; m &= m - 1)
       if (add(y, std::countr_zero(m), false, false)) return true;
   } else if (count == 2) {
     if (add(y, otherDigit(cands, d), true, false)) return true;
-  } else {
-    // Cell forcing: one undecided candidate left when all others are OFF.
-    int undecided = 0, u = 0, offCount = 0;
-    std::array<int, 9> off;
-    bool fires = true;
-    for (unsigned m = cands; m; m &= m - 1) {
-      const int e = std::countr_zero(m);
-      const std::uint8_t s = netState_[candidateKey(y, e)];
-      if (s == kOn) {
-        fires = false;
-        break;
-      }
-      if (e == d) continue;
-      if (s == kOff) {
-        off[offCount++] = firstNode_[nodeKey(y, e, false)];
-      } else {
-        ++undecided;
-        u = e;
-      }
-    }
-    if (fires && undecided == 1) {
-      collectAntecedents(off.data(), offCount);
-      if (add(y, u, true, true)) return true;
+  } else if (!(cands & cellOn_[y])) {
+    // Cell forcing: the only candidate left undecided when all others are OFF (none may be ON).
+    const unsigned others = cands & ~(1u << d);
+    const unsigned undecided = others & ~cellOff_[y];
+    if (isSingle(undecided)) {
+      int offNodes[9], n = 0;
+      for (unsigned m = others & cellOff_[y]; m; m &= m - 1)
+        offNodes[n++] = firstNode_[nodeKey(y, std::countr_zero(m), false)];
+      collectAntecedents(offNodes, n);
+      if (add(y, std::countr_zero(undecided), true, true)) return true;
     }
   }
   if (!on) {
-    // House forcing: block, row, column.
-    const int houses[3][2] = {{2, cellBlock[y] - 1}, {0, cellRow[y] - 1}, {1, cellColumn[y] - 1}};
-    for (const auto& [kind, house] : houses) {
-      int undecided = 0, u = 0, offCount = 0;
-      std::array<int, 9> off;
-      bool fires = true;
-      for (int p = 0; p < 9; ++p) {
-        const int x = houseCell(kind, house, p);
-        const std::uint8_t s = netState_[candidateKey(x, d)];
-        if (s == kOn) {
-          fires = false;
-          break;
-        }
-        if (x == y) continue;
-        if (s == kOff) {
-          off[offCount++] = firstNode_[nodeKey(x, d, false)];
-        } else if (candidates_[x] & (1u << d)) {
-          ++undecided;
-          u = x;
-        }
-      }
-      if (fires && undecided == 1) {
-        collectAntecedents(off.data(), offCount);
-        if (add(u, d, true, true)) return true;
-      }
+    // House forcing: block, row, column; the only place left undecided when the others are OFF.
+    static constexpr int kinds[3] = {2, 0, 1};
+    for (int kind : kinds) {
+      const int house = place.house[kind];
+      if (houseOn_[kind][house][d]) continue;
+      const unsigned self = 1u << place.position[kind];
+      const unsigned off = houseOff_[kind][house][d] & ~self;
+      const unsigned undecided = candidatePositions_[kind][d][house] & ~houseOff_[kind][house][d] & ~self;
+      if (!isSingle(undecided)) continue;
+      int offNodes[9], n = 0;
+      for (unsigned m = off; m; m &= m - 1)
+        offNodes[n++] = firstNode_[nodeKey(houseCell(kind, house, std::countr_zero(m)), d, false)];
+      collectAntecedents(offNodes, n);
+      if (add(houseCell(kind, house, std::countr_zero(undecided)), d, true, true)) return true;
     }
   }
   // House rules: row, column, block.
-  const int houses[3] = {cellRow[y] - 1, cellColumn[y] - 1, cellBlock[y] - 1};
   for (int kind = 0; kind < 3; ++kind) {
-    const unsigned where = positions_[kind][d][houses[kind]];
-    if (!where || std::has_single_bit(where)) continue;
+    const int house = place.house[kind];
+    const unsigned where = positions_[kind][d][house];
+    if (!where || isSingle(where)) continue;
     if (on) {
       for (unsigned m = where; m; m &= m - 1) {
-        const int x = houseCell(kind, houses[kind], std::countr_zero(m));
+        const int x = houseCell(kind, house, std::countr_zero(m));
         if (x == y) continue;
         if (add(x, d, false, false)) return true;
         if (candidateCount_[x] == 2 && add(x, otherDigit(candidates_[x], d), true, false)) return true;
       }
-    } else if (std::popcount(where) == 2) {
+    } else if (isSingle(where & (where - 1))) {
       for (unsigned m = where; m; m &= m - 1) {
-        const int x = houseCell(kind, houses[kind], std::countr_zero(m));
+        const int x = houseCell(kind, house, std::countr_zero(m));
         if (x != y && add(x, d, true, false)) return true;
       }
     }
@@ -184,6 +197,11 @@ void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
   t.chainScore = 80;
   t.netNodeCount = 80;
   netState_.fill(0);
+  cellOn_.fill(0);
+  cellOff_.fill(0);
+  for (auto* table : {&houseOn_, &houseOff_})
+    for (auto& kind : *table)
+      for (auto& house : kind) house.fill(0);
   shortest_.fill(INT16_MAX);
   firstNode_.fill(-1);
   latestNode_.fill(-1);
@@ -191,7 +209,7 @@ void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
   arena_.clear();
   arena_.push_back(0);
   nodes_.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit), true, 0, 0, 1, 2});
-  netState_[candidateKey(cell, digit)] = kOn;
+  reach(cell, digit, true);
   shortest_[nodeKey(cell, digit, true)] = 2;
   firstNode_[nodeKey(cell, digit, true)] = 0;
   for (head_ = 0; head_ < static_cast<int>(nodes_.size()) && static_cast<int>(nodes_.size()) <= kMostNodesExpanded;

@@ -36,6 +36,8 @@ class ForcingNetBuilder {
 
   bool expand(int head);
   bool add(int x, int e, bool on, bool withAntecedents);
+  // Gives a candidate its first state.
+  void reach(int x, int e, bool on);
   void appendNode(int x, int e, bool on);
   // The antecedent text: the paths of the given OFF nodes, joined.
   void collectAntecedents(const int* offNodes, int count);
@@ -46,7 +48,12 @@ class ForcingNetBuilder {
   std::array<std::uint8_t, 81> candidateCount_{};
   std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> positions_{};  // [row/column/block][digit][house]
 
-  std::array<std::uint8_t, 810> netState_{};    // (cell, digit): 0 unreached, 1 ON, 2 OFF
+  std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> candidatePositions_{};  // the same, from the candidates
+
+  std::array<std::uint8_t, 810> netState_{};  // (cell, digit): 0 unreached, 1 ON, 2 OFF
+  // The first states again as bit sets: digits per cell, positions per (house, digit).
+  std::array<std::uint16_t, 81> cellOn_{}, cellOff_{};
+  std::array<std::array<std::array<std::uint16_t, 10>, 9>, 3> houseOn_{}, houseOff_{};
   std::array<std::int16_t, 1620> shortest_{};   // (cell, digit, state): shortest path text of its nodes
   std::array<std::int16_t, 1620> firstNode_{};  // (cell, digit, state): lowest node index, -1 none
   std::array<std::int16_t, 810> latestNode_{};  // (cell, digit): the node added last, -1 none

@@ -75,7 +75,7 @@ struct Board {
     const unsigned m = pos[h][d];
     const std::uint16_t bit = static_cast<std::uint16_t>(1u << d);
     reachable[h] = m ? reachable[h] | bit : reachable[h] & ~bit;
-    single[h] = std::has_single_bit(m) ? single[h] | bit : single[h] & ~bit;
+    single[h] = m && !(m & (m - 1)) ? single[h] | bit : single[h] & ~bit;
   }
   void dropPlace(int c, int d) {
     const CellGeometry& geo = geometry[c];
