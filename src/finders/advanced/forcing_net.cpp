@@ -192,19 +192,33 @@ bool ForcingNetBuilder::expand(int head) {
   return false;
 }
 
+ForcingNetBuilder::ForcingNetBuilder() {
+  shortest_.fill(INT16_MAX);
+  firstNode_.fill(-1);
+  latestNode_.fill(-1);
+}
+
+void ForcingNetBuilder::forgetLastNet() {
+  // Only the entries of the last net's candidates were written.
+  for (const Node& n : nodes_) {
+    const int candidate = candidateKey(n.cell, n.digit);
+    netState_[candidate] = 0;
+    latestNode_[candidate] = -1;
+    for (const bool on : {false, true}) {
+      shortest_[nodeKey(n.cell, n.digit, on)] = INT16_MAX;
+      firstNode_[nodeKey(n.cell, n.digit, on)] = -1;
+    }
+    cellOn_[n.cell] = cellOff_[n.cell] = 0;
+    for (int kind = 0; kind < 3; ++kind)
+      houseOn_[kind][places[n.cell].house[kind]][n.digit] = houseOff_[kind][places[n.cell].house[kind]][n.digit] = 0;
+  }
+}
+
 void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
   t_ = &t;
   t.chainScore = 80;
   t.netNodeCount = 80;
-  netState_.fill(0);
-  cellOn_.fill(0);
-  cellOff_.fill(0);
-  for (auto* table : {&houseOn_, &houseOff_})
-    for (auto& kind : *table)
-      for (auto& house : kind) house.fill(0);
-  shortest_.fill(INT16_MAX);
-  firstNode_.fill(-1);
-  latestNode_.fill(-1);
+  forgetLastNet();
   nodes_.clear();
   arena_.clear();
   arena_.push_back(0);

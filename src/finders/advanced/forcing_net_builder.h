@@ -14,6 +14,7 @@ namespace nivora {
 
 class ForcingNetBuilder {
  public:
+  ForcingNetBuilder();
   // Takes the candidates and position sets of the grid; call again after the grid changed.
   void load(const GridState& g);
   // Builds the net of one assumption and records it in t when it ends in a contradiction.
@@ -34,6 +35,8 @@ class ForcingNetBuilder {
     int pathChars;  // length of the path as text
   };
 
+  // Clears the working tables where the last net wrote them.
+  void forgetLastNet();
   bool expand(int head);
   bool add(int x, int e, bool on, bool withAntecedents);
   // Gives a candidate its first state.
