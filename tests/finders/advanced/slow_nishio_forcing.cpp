@@ -33,7 +33,8 @@ struct Tally {
 };
 
 ::testing::AssertionResult deletionKeepsSolution(const GridState& g, int cell, int digit, const std::string& solution) {
-  if (solution[cell] - '0' == digit) return ::testing::AssertionFailure() << "deletes the solution of " << cellLabel(cell);
+  if (solution[cell] - '0' == digit)
+    return ::testing::AssertionFailure() << "deletes the solution of " << cellLabel(cell);
   GridState copy = g;
   const std::string before = testsupport::gridFingerprint(copy);
   copy.candidateMask[cell] &= ~digitBit[digit];

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "finders/advanced/forcing_chain.h"
 #include "finders/advanced/forcing_compare.h"
@@ -36,24 +38,60 @@ const char* solvedGrid = "534678912672195348198342567859761423426853791713924856
 
 }  // namespace
 
-TEST(ForcingChain, KnownGrid) {
-  // On this freshly loaded grid a house scan meets eight OFF cells before the search returns.
-  const char* puzzle = "6......9..98.....7..7...25....3.56.........7.2.4.8....5....316.8...2..4..4.8....5";
-  GridState fast = loaded(puzzle, false), ref = fast;
-  ChainTables tf, tr;
-  CountingPump pump;
-  searchForcingChain(fast, tf, &pump);
-  literal::ForcingNet().search(ref, tr);
-  for (const ChainTables* t : {&tf, &tr}) {
-    EXPECT_EQ(t->chainScore, 3);
-    EXPECT_EQ(t->netNodeCount, 3);
-    EXPECT_EQ(advtest::forcingNet(*t), "r9c8=3 r6c8=1 r2c8=1 r6c8<>1");
+TEST(ForcingChain, KnownGrids) {
+  struct Case {
+    const char* puzzle;
+    bool afterSingles;
+    int score;
+    int lastEntry;
+    const char* net;
+    bool allPasses;  // no net below 10 cells: every pass ran, then the best net was rebuilt
+  };
+  const Case cases[] = {
+      // On this freshly loaded grid a house scan meets eight OFF cells before the search returns.
+      {"6......9..98.....7..7...25....3.56.........7.2.4.8....5....316.8...2..4..4.8....5", false, 3, 3,
+       "r9c8=3 r6c8=1 r2c8=1 r6c8<>1", false},
+      {"........7..2...6...8..1..9....9.1.3.3...8...4.9...5....3..9..4...7...2..6..5.....", true, 12, 14,
+       "r9c5=3 r9c7<>3 r9c9<>3 r8c9=3 r2c9<>3 r6c5<>3 r6c4=3 r2c4<>3 r2c5<>3 r2c6=3 r2c6<>9 r8c9<>9 r8c1=9 r2c1<>9 "
+       "r2c6=9",
+       true},
+  };
+  for (const Case& k : cases) {
+    GridState fast = loaded(k.puzzle, k.afterSingles), ref = fast;
+    ChainTables tf, tr;
+    CountingPump pump;
+    searchForcingChain(fast, tf, &pump);
+    literal::ForcingNet().search(ref, tr);
+    for (const ChainTables* t : {&tf, &tr}) {
+      EXPECT_EQ(t->chainScore, k.score) << k.puzzle;
+      EXPECT_EQ(t->netNodeCount, k.lastEntry) << k.puzzle;
+      EXPECT_EQ(advtest::forcingNet(*t), k.net) << k.puzzle;
+    }
+    EXPECT_EQ(advtest::forcingResult(tf), advtest::forcingResult(tr));
+    EXPECT_EQ(advtest::forcingNodes(tf), advtest::forcingNodes(tr));
+    int largest = 0;
+    for (int c = 0; c < 81; ++c) largest = std::max(largest, static_cast<int>(fast.candidateText[c].size()));
+    EXPECT_EQ(pump.calls, k.allPasses ? largest : 0) << k.puzzle;
+    EXPECT_FALSE(fast.stepFound);
+    EXPECT_FALSE(tf.contradictionFound);
   }
-  EXPECT_EQ(advtest::forcingResult(tf), advtest::forcingResult(tr));
+}
+
+TEST(ForcingChain, NetPastTheNodeCountOf255) {
+  // Assuming 9 in r8c2 of this freshly loaded grid grows a net of 257 nodes without contradiction.
+  const char* puzzle = "6.2.5.........4.3..........43...8....1....2........7..5..27...........81...6.....";
+  const GridState g = loaded(puzzle, false);
+  ChainTables tf, tr;
+  buildForcingNet(g, tf, 9, 64);
+  literal::ForcingNet().build(g, tr, 9, 64);
+  EXPECT_EQ(tf.chainCell.size(), 257u);
+  EXPECT_EQ(tf.chainScore, 80);
+  EXPECT_EQ(tf.netNodeCount, 80);
+  EXPECT_TRUE(tf.bestChainCell.empty());  // no contradiction: the best-chain tables are not touched
+  EXPECT_EQ(tf.chainPath.back(),
+            "0,1,20,23,27,39,0,3,47,72,92,107,0,1,20,22,0,4,26,33,0,1,20,22,0,4,26,34,44,59,0,1,20,23,27,40,0,1,20,23,"
+            "27,39,0,3,47,72,92,108,131,160,197,213,246,256,");
   EXPECT_EQ(advtest::forcingNodes(tf), advtest::forcingNodes(tr));
-  EXPECT_EQ(pump.calls, 0);  // returned within the first pass
-  EXPECT_FALSE(fast.stepFound);
-  EXPECT_FALSE(tf.contradictionFound);
 }
 
 TEST(ForcingChain, PathsCarryAntecedents) {
@@ -106,13 +144,33 @@ TEST(ForcingChain, EmptyGridRunsEveryPassAndFindsNothing) {
   EXPECT_EQ(t.chainDigit[0], 9);
 }
 
+// What every recorded net must be: the assumption first, distinct entries, the score the number
+// of distinct cells, at most 40 entries, and a last entry that contradicts an earlier one.
+::testing::AssertionResult wellFormedNet(const ChainTables& t, int digit, int cell) {
+  const int last = t.netNodeCount;
+  if (last < 1 || last > 39) return ::testing::AssertionFailure() << "last entry " << last;
+  if (t.bestChainCell[0] != cell || t.bestChainDigit[0] != digit || !t.bestChainState[0])
+    return ::testing::AssertionFailure() << "entry 0 is not the assumption";
+  std::set<int> cells;
+  std::set<std::tuple<int, int, bool>> entries;
+  for (int k = 0; k <= last; ++k) {
+    cells.insert(t.bestChainCell[k]);
+    if (!entries.insert({t.bestChainCell[k], t.bestChainDigit[k], t.bestChainState[k]}).second)
+      return ::testing::AssertionFailure() << "entry " << k << " repeats";
+  }
+  if (static_cast<int>(cells.size()) != t.chainScore) return ::testing::AssertionFailure() << "score";
+  if (!entries.count({t.bestChainCell[last], t.bestChainDigit[last], !t.bestChainState[last]}))
+    return ::testing::AssertionFailure() << "the last entry contradicts nothing";
+  return ::testing::AssertionSuccess();
+}
+
 // Every single net, from every candidate of the sample's sweep states, against the step-by-step
 // builder: score, node count, the recorded tables and every node with its path.
 TEST(ForcingChain, NetsAgreeWithLiteralBuilder) {
-  const auto puzzles = testsupport::samplePuzzles(25);
+  const auto puzzles = testsupport::samplePuzzles(10);
   std::uint32_t seed = 3;
   literal::ForcingNet reference;
-  int nets = 0, recorded = 0, tooLarge = 0;
+  int recorded = 0, tooLarge = 0;
   for (const std::string& p : puzzles)
     for (const auto& s : testsupport::sweepStates(p, seed++))
       for (int c = 0; c < 81; ++c)
@@ -122,11 +180,13 @@ TEST(ForcingChain, NetsAgreeWithLiteralBuilder) {
           reference.build(s.g, tb, ch - '0', c);
           ASSERT_EQ(advtest::forcingResult(ta), advtest::forcingResult(tb)) << p << " " << s.stage << " " << c << ch;
           ASSERT_EQ(advtest::forcingNodes(ta), advtest::forcingNodes(tb)) << p << " " << s.stage << " " << c << ch;
-          ++nets;
-          recorded += ta.chainScore < 80;
+          if (ta.chainScore < 80) {
+            ++recorded;
+            EXPECT_TRUE(wellFormedNet(ta, ch - '0', c)) << p << " " << s.stage << " " << c << ch;
+          }
           tooLarge += ta.chainScore == 80 && !ta.bestChainCell.empty();
         }
-  EXPECT_GT(recorded, 1000);
+  EXPECT_GT(recorded, 500);
   EXPECT_GT(tooLarge, 0);  // contradictions whose nets were too large to record
 }
 

@@ -63,6 +63,11 @@ TEST(Nishio, KnownGrids) {
   const Case cases[] = {
       {escargot, true,
        "score 3 cell 59 digit 9 placements 12=9 49=9 36=9 contradiction row index 7 digit 9 cell 0 house 1"},
+      // No try below 11 placements: every pass runs and the first try of 41 placements stays.
+      {"..3..67...5..8.....9.1.........9..1...7..32..8..5...4.37....4.......4..6..4....72", false,
+       "score 41 cell 36 digit 4 placements 1=4 20=8 47=9 30=4 22=4 12=3 17=4 66=7 49=7 35=7 53=3 28=3 26=5 4=5 "
+       "43=5 44=9 33=8 39=8 40=6 50=1 37=1 32=2 3=2 14=9 23=7 9=7 7=9 8=8 15=1 0=1 46=2 51=6 62=1 65=1 76=1 67=3 "
+       "58=2 63=2 11=2 18=6 25=2 contradiction column index 7 digit 3 cell 0 house 1"},
       {easterMonster, false, "score 81"},
       {puzzle2012, false, "score 81"},
   };
