@@ -107,7 +107,9 @@ TEST(ForcingChain, PathsCarryAntecedents) {
       for (std::size_t k = 0; k < t.chainPath.size(); ++k) {
         const std::string& path = t.chainPath[k];
         ASSERT_EQ(path.rfind("0,", 0), 0u) << path;
-        ASSERT_TRUE(path.ends_with("," + std::to_string(k) + ",") || k == 0) << path;
+        std::string own = std::to_string(k);
+        own.push_back(',');
+        ASSERT_TRUE(path.ends_with(own) && (k == 0 || path[path.size() - own.size() - 1] == ',')) << path;
         const std::string& parent = t.chainPath[t.chainParent[k]];
         if (k > 0 && path.size() > parent.size() + std::to_string(k).size() + 1) ++spliced;
       }
