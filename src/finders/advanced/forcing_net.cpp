@@ -125,7 +125,7 @@ bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
   const int index = static_cast<int>(nodes_.size()) - 1;
   latestNode_[candidateKey(x, e)] = static_cast<std::int16_t>(index);
   if (firstNode_[key] < 0) firstNode_[key] = static_cast<std::int16_t>(index);
-  shortest_[key] = static_cast<std::int16_t>(std::min<int>(shortest_[key], n.pathChars));
+  shortest_[key] = std::min(shortest_[key], n.pathChars);
   return false;
 }
 
@@ -193,7 +193,7 @@ bool ForcingNetBuilder::expand(int head) {
 }
 
 ForcingNetBuilder::ForcingNetBuilder() {
-  shortest_.fill(INT16_MAX);
+  shortest_.fill(INT32_MAX);
   firstNode_.fill(-1);
   latestNode_.fill(-1);
 }
@@ -205,7 +205,7 @@ void ForcingNetBuilder::forgetLastNet() {
     netState_[candidate] = 0;
     latestNode_[candidate] = -1;
     for (const bool on : {false, true}) {
-      shortest_[nodeKey(n.cell, n.digit, on)] = INT16_MAX;
+      shortest_[nodeKey(n.cell, n.digit, on)] = INT32_MAX;
       firstNode_[nodeKey(n.cell, n.digit, on)] = -1;
     }
     cellOn_[n.cell] = cellOff_[n.cell] = 0;

@@ -57,7 +57,7 @@ class ForcingNetBuilder {
   // The first states again as bit sets: digits per cell, positions per (house, digit).
   std::array<std::uint16_t, 81> cellOn_{}, cellOff_{};
   std::array<std::array<std::array<std::uint16_t, 10>, 9>, 3> houseOn_{}, houseOff_{};
-  std::array<std::int16_t, 1620> shortest_{};   // (cell, digit, state): shortest path text of its nodes
+  std::array<std::int32_t, 1620> shortest_{};  // (cell, digit, state): shortest path text of its nodes
   std::array<std::int16_t, 1620> firstNode_{};  // (cell, digit, state): lowest node index, -1 none
   std::array<std::int16_t, 810> latestNode_{};  // (cell, digit): the node added last, -1 none
   std::vector<Node> nodes_;
