@@ -75,25 +75,45 @@ void ForcingNetBuilder::load(const GridState& g) {
 
 void ForcingNetBuilder::appendNode(int x, int e, bool on) {
   const int index = static_cast<int>(nodes_.size());
-  const int start = static_cast<int>(arena_.size());
-  arena_.insert(arena_.end(), current_.begin(), current_.end());
-  arena_.push_back(static_cast<std::uint16_t>(index));
-  nodes_.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on, head_, start,
-                    static_cast<int>(current_.size()) + 1, currentChars_ + indexChars(index)});
+  nodes_.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on, head_, currentAntecedents_,
+                    currentSize_ + 1, currentChars_ + indexChars(index)});
 }
 
 void ForcingNetBuilder::collectAntecedents(const int* offNodes, int count) {
-  antecedents_.clear();
-  antecedentChars_ = 0;
+  pendingCount_ = count;
+  pendingSize_ = pendingChars_ = 0;
   for (int k = 0; k < count; ++k) {
-    const Node& a = nodes_[offNodes[k]];
-    antecedents_.insert(antecedents_.end(), arena_.begin() + a.pathStart, arena_.begin() + a.pathStart + a.pathSize);
-    antecedentChars_ += a.pathChars;
+    pending_[k] = offNodes[k];
+    pendingSize_ += nodes_[offNodes[k]].pathSize;
+    pendingChars_ += nodes_[offNodes[k]].pathChars;
   }
 }
 
+void ForcingNetBuilder::takeAntecedents() {
+  antecedentNodes_.insert(antecedentNodes_.end(), pending_.begin(), pending_.begin() + pendingCount_);
+  currentAntecedents_ += pendingCount_;
+  currentSize_ += pendingSize_;
+  currentChars_ += pendingChars_;
+}
+
+void ForcingNetBuilder::pathOf(int node, std::vector<std::uint16_t>& out) const {
+  if (node != 0) {
+    const Node& n = nodes_[node];
+    pathOf(n.parent, out);
+    for (int j = 0; j < n.antecedentCount; ++j) pathOf(antecedentNodes_[antecedentStart_[n.parent] + j], out);
+  }
+  out.push_back(static_cast<std::uint16_t>(node));
+}
+
 void ForcingNetBuilder::reach(int x, int e, bool on) {
-  netState_[candidateKey(x, e)] = on ? kOn : kOff;
+  const int candidate = candidateKey(x, e);
+  reachedIn_[candidate] = generation_;
+  netState_[candidate] = on ? kOn : kOff;
+  latestNode_[candidate] = -1;
+  for (const bool state : {false, true}) {
+    shortest_[nodeKey(x, e, state)] = INT32_MAX;
+    firstNode_[nodeKey(x, e, state)] = -1;
+  }
   const std::uint16_t digit = static_cast<std::uint16_t>(1u << e);
   (on ? cellOn_ : cellOff_)[x] |= digit;
   auto& house = on ? houseOn_ : houseOff_;
@@ -102,24 +122,19 @@ void ForcingNetBuilder::reach(int x, int e, bool on) {
 }
 
 bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
-  std::uint8_t& state = netState_[candidateKey(x, e)];
+  const int candidate = candidateKey(x, e);
+  if (reachedIn_[candidate] != generation_) reach(x, e, on);
+  const std::uint8_t state = netState_[candidate];
   const std::uint8_t wanted = on ? kOn : kOff;
-  if (state == 0) reach(x, e, on);
   if (state != wanted) {
-    if (withAntecedents) {
-      current_.insert(current_.end(), antecedents_.begin(), antecedents_.end());
-      currentChars_ += antecedentChars_;
-    }
+    if (withAntecedents) takeAntecedents();
     appendNode(x, e, on);
     record(*t_, x, e);
     return true;
   }
   const int key = nodeKey(x, e, on);
   if (shortest_[key] < headChars_ + 5) return false;
-  if (withAntecedents) {
-    current_.insert(current_.end(), antecedents_.begin(), antecedents_.end());
-    currentChars_ += antecedentChars_;
-  }
+  if (withAntecedents) takeAntecedents();
   appendNode(x, e, on);
   const Node& n = nodes_.back();
   const int index = static_cast<int>(nodes_.size()) - 1;
@@ -192,26 +207,19 @@ bool ForcingNetBuilder::expand(int head) {
   return false;
 }
 
-ForcingNetBuilder::ForcingNetBuilder() {
-  shortest_.fill(INT32_MAX);
-  firstNode_.fill(-1);
-  latestNode_.fill(-1);
-}
+ForcingNetBuilder::ForcingNetBuilder() = default;
 
 void ForcingNetBuilder::forgetLastNet() {
-  // Only the entries of the last net's candidates were written.
-  for (const Node& n : nodes_) {
-    const int candidate = candidateKey(n.cell, n.digit);
-    netState_[candidate] = 0;
-    latestNode_[candidate] = -1;
-    for (const bool on : {false, true}) {
-      shortest_[nodeKey(n.cell, n.digit, on)] = INT32_MAX;
-      firstNode_[nodeKey(n.cell, n.digit, on)] = -1;
-    }
-    cellOn_[n.cell] = cellOff_[n.cell] = 0;
-    for (int kind = 0; kind < 3; ++kind)
-      houseOn_[kind][places[n.cell].house[kind]][n.digit] = houseOff_[kind][places[n.cell].house[kind]][n.digit] = 0;
+  // Candidates stamped by an earlier net count as unreached; the bit sets are cleared.
+  if (++generation_ == 0) {
+    reachedIn_.fill(0);
+    generation_ = 1;
   }
+  cellOn_.fill(0);
+  cellOff_.fill(0);
+  for (auto* table : {&houseOn_, &houseOff_})
+    for (auto& kind : *table)
+      for (auto& house : kind) house.fill(0);
 }
 
 void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
@@ -220,8 +228,7 @@ void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
   t.netNodeCount = 80;
   forgetLastNet();
   nodes_.clear();
-  arena_.clear();
-  arena_.push_back(0);
+  antecedentNodes_.clear();
   nodes_.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit), true, 0, 0, 1, 2});
   reach(cell, digit, true);
   shortest_[nodeKey(cell, digit, true)] = 2;
@@ -231,16 +238,18 @@ void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
     const Node& h = nodes_[head_];
     if (h.pathChars >= kLongestExpandedPath) continue;
     headChars_ = h.pathChars;
-    current_.assign(arena_.begin() + h.pathStart, arena_.begin() + h.pathStart + h.pathSize);
+    if (antecedentStart_.size() <= static_cast<std::size_t>(head_)) antecedentStart_.resize(2 * head_ + 64);
+    antecedentStart_[head_] = static_cast<int>(antecedentNodes_.size());
+    currentAntecedents_ = 0;
+    currentSize_ = h.pathSize;
     currentChars_ = h.pathChars;
     if (expand(head_)) return;
   }
 }
 
-bool ForcingNetBuilder::recordPath(ChainTables& t, int node, int& n, int& distinct) {
-  const Node& path = nodes_[node];
-  for (int k = 0; k < path.pathSize; ++k) {
-    const Node& i = nodes_[arena_[path.pathStart + k]];
+bool ForcingNetBuilder::recordPath(ChainTables& t, const std::vector<std::uint16_t>& path, int& n, int& distinct) {
+  for (const int index : path) {
+    const Node& i = nodes_[index];
     bool known = false, cellKnown = false;
     for (int j = 0; j < n; ++j) {
       const bool sameCell = t.bestChainCell[j] == i.cell;
@@ -269,15 +278,19 @@ void ForcingNetBuilder::record(ChainTables& t, int x, int e) {
   const int first = latestNode_[candidateKey(x, e)];
   if (first < 0) return;
   if (nodes_[first].pathSize > kFirstPathIndexes) return;
-  if (!recordPath(t, first, n, distinct)) return;
+  scratch_.clear();
+  pathOf(first, scratch_);
+  if (!recordPath(t, scratch_, n, distinct)) return;
   const int second = static_cast<int>(nodes_.size()) - 1;
   if (n + nodes_[second].pathSize > kRecordedEntries) return;
-  recordPath(t, second, n, distinct);
+  scratch_.clear();
+  pathOf(second, scratch_);
+  recordPath(t, scratch_, n, distinct);
   t.netNodeCount = n - 1;
   t.chainScore = distinct;
 }
 
-void ForcingNetBuilder::exportNodes(ChainTables& t) const {
+void ForcingNetBuilder::exportNodes(ChainTables& t) {
   const std::size_t count = nodes_.size();
   t.chainCell.resize(count);
   t.chainDigit.resize(count);
@@ -292,8 +305,10 @@ void ForcingNetBuilder::exportNodes(ChainTables& t) const {
     t.chainParent[i] = n.parent;
     std::string& path = t.chainPath[i];
     path.clear();
-    for (int k = 0; k < n.pathSize; ++k) {
-      path += std::to_string(arena_[n.pathStart + k]);
+    scratch_.clear();
+    pathOf(static_cast<int>(i), scratch_);
+    for (const int index : scratch_) {
+      path += std::to_string(index);
       path += ',';
     }
   }
