@@ -1,0 +1,324 @@
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "finders/advanced/forcing_chain.h"
+#include "finders/advanced/forcing_net_builder.h"
+
+namespace nivora {
+
+namespace {
+
+constexpr std::uint8_t kOn = 1, kOff = 2;
+// Paths of 240 characters or more are not expanded; nets stop growing past 250 nodes.
+constexpr int kLongestExpandedPath = 240;
+constexpr int kMostNodesExpanded = 250;
+// Recorded nets: at most 41 indexes on the first path and 40 entries in all.
+constexpr int kFirstPathIndexes = 41;
+constexpr int kRecordedEntries = 40;
+
+int indexChars(int i) { return i < 10 ? 2 : i < 100 ? 3 : i < 1000 ? 4 : 5; }
+int candidateKey(int cell, int digit) { return 10 * cell + digit; }
+int nodeKey(int cell, int digit, bool on) { return 2 * candidateKey(cell, digit) + (on ? 1 : 0); }
+
+// Houses by kind: 0 row, 1 column, 2 block.
+int houseCell(int kind, int house, int p) {
+  return kind == 0 ? 9 * house + p : kind == 1 ? 9 * p + house : blockCells[house][p];
+}
+
+int otherDigit(unsigned mask, int digit) { return std::countr_zero(mask & ~(1u << digit)); }
+bool isSingle(unsigned m) { return m && !(m & (m - 1)); }
+
+// Row, column and block of each cell, and its position within each.
+struct Place {
+  std::uint8_t house[3];
+  std::uint8_t position[3];
+};
+std::array<Place, 81> makePlaces() {
+  std::array<Place, 81> out{};
+  for (int c = 0; c < 81; ++c) {
+    out[c].house[0] = static_cast<std::uint8_t>(c / 9);
+    out[c].house[1] = static_cast<std::uint8_t>(c % 9);
+    out[c].house[2] = static_cast<std::uint8_t>(cellBlock[c] - 1);
+    out[c].position[0] = static_cast<std::uint8_t>(c % 9);
+    out[c].position[1] = static_cast<std::uint8_t>(c / 9);
+    out[c].position[2] = static_cast<std::uint8_t>(blockPosition(c));
+  }
+  return out;
+}
+const std::array<Place, 81> places = makePlaces();
+
+}  // namespace
+
+void ForcingNetBuilder::load(const GridState& g) {
+  for (int c = 0; c < 81; ++c) {
+    // The net reads the candidate texts; in a refreshed grid they spell the masks.
+    std::uint16_t m = 0;
+    for (char ch : g.candidateText[c]) m |= static_cast<std::uint16_t>(1u << (ch - '0'));
+    candidates_[c] = m;
+    candidateCount_[c] = static_cast<std::uint8_t>(g.candidateText[c].size());
+  }
+  for (auto& kind : candidatePositions_)
+    for (auto& digit : kind) digit.fill(0);
+  for (int c = 0; c < 81; ++c)
+    for (unsigned m = candidates_[c]; m; m &= m - 1)
+      for (int kind = 0; kind < 3; ++kind)
+        candidatePositions_[kind][std::countr_zero(m)][places[c].house[kind]] |=
+            static_cast<std::uint16_t>(1u << places[c].position[kind]);
+  for (int d = 0; d <= 9; ++d)
+    for (int h = 0; h < 9; ++h) {
+      positions_[0][d][h] = g.rowPositionMask[d][h];
+      positions_[1][d][h] = g.columnPositionMask[d][h];
+      positions_[2][d][h] = g.blockPositionMask[d][h];
+    }
+}
+
+void ForcingNetBuilder::appendNode(int x, int e, bool on) {
+  const int index = static_cast<int>(nodes_.size());
+  nodes_.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on, head_, currentAntecedents_,
+                    currentSize_ + 1, currentChars_ + indexChars(index)});
+}
+
+void ForcingNetBuilder::collectAntecedents(const int* offNodes, int count) {
+  pendingCount_ = count;
+  pendingSize_ = pendingChars_ = 0;
+  for (int k = 0; k < count; ++k) {
+    pending_[k] = offNodes[k];
+    pendingSize_ += nodes_[offNodes[k]].pathSize;
+    pendingChars_ += nodes_[offNodes[k]].pathChars;
+  }
+}
+
+void ForcingNetBuilder::takeAntecedents() {
+  antecedentNodes_.insert(antecedentNodes_.end(), pending_.begin(), pending_.begin() + pendingCount_);
+  currentAntecedents_ += pendingCount_;
+  currentSize_ += pendingSize_;
+  currentChars_ += pendingChars_;
+}
+
+void ForcingNetBuilder::pathOf(int node, std::vector<std::uint16_t>& out) const {
+  if (node != 0) {
+    const Node& n = nodes_[node];
+    pathOf(n.parent, out);
+    for (int j = 0; j < n.antecedentCount; ++j) pathOf(antecedentNodes_[antecedentStart_[n.parent] + j], out);
+  }
+  out.push_back(static_cast<std::uint16_t>(node));
+}
+
+void ForcingNetBuilder::reach(int x, int e, bool on) {
+  const int candidate = candidateKey(x, e);
+  reachedIn_[candidate] = generation_;
+  netState_[candidate] = on ? kOn : kOff;
+  latestNode_[candidate] = -1;
+  for (const bool state : {false, true}) {
+    shortest_[nodeKey(x, e, state)] = INT32_MAX;
+    firstNode_[nodeKey(x, e, state)] = -1;
+  }
+  const std::uint16_t digit = static_cast<std::uint16_t>(1u << e);
+  (on ? cellOn_ : cellOff_)[x] |= digit;
+  auto& house = on ? houseOn_ : houseOff_;
+  for (int kind = 0; kind < 3; ++kind)
+    house[kind][places[x].house[kind]][e] |= static_cast<std::uint16_t>(1u << places[x].position[kind]);
+}
+
+bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
+  const int candidate = candidateKey(x, e);
+  if (reachedIn_[candidate] != generation_) reach(x, e, on);
+  const std::uint8_t state = netState_[candidate];
+  const std::uint8_t wanted = on ? kOn : kOff;
+  if (state != wanted) {
+    if (withAntecedents) takeAntecedents();
+    appendNode(x, e, on);
+    record(*t_, x, e);
+    return true;
+  }
+  const int key = nodeKey(x, e, on);
+  if (shortest_[key] < headChars_ + 5) return false;
+  if (withAntecedents) takeAntecedents();
+  appendNode(x, e, on);
+  const Node& n = nodes_.back();
+  const int index = static_cast<int>(nodes_.size()) - 1;
+  latestNode_[candidateKey(x, e)] = static_cast<std::int16_t>(index);
+  if (firstNode_[key] < 0) firstNode_[key] = static_cast<std::int16_t>(index);
+  shortest_[key] = std::min(shortest_[key], n.pathChars);
+  return false;
+}
+
+bool ForcingNetBuilder::expand(int head) {
+  const Node node = nodes_[head];
+  const int y = node.cell, d = node.digit;
+  const bool on = node.on;
+  const unsigned cands = candidates_[y];
+  const int count = candidateCount_[y];
+  const Place& place = places[y];
+  if (on) {
+    for (unsigned m = cands & ~(1u << d); m; m &= m - 1)
+      if (add(y, std::countr_zero(m), false, false)) return true;
+  } else if (count == 2) {
+    if (add(y, otherDigit(cands, d), true, false)) return true;
+  } else if (!(cands & cellOn_[y])) {
+    // Cell forcing: the only candidate left undecided when all others are OFF (none may be ON).
+    const unsigned others = cands & ~(1u << d);
+    const unsigned undecided = others & ~cellOff_[y];
+    if (isSingle(undecided)) {
+      int offNodes[9], n = 0;
+      for (unsigned m = others & cellOff_[y]; m; m &= m - 1)
+        offNodes[n++] = firstNode_[nodeKey(y, std::countr_zero(m), false)];
+      collectAntecedents(offNodes, n);
+      if (add(y, std::countr_zero(undecided), true, true)) return true;
+    }
+  }
+  if (!on) {
+    // House forcing: block, row, column; the only place left undecided when the others are OFF.
+    static constexpr int kinds[3] = {2, 0, 1};
+    for (int kind : kinds) {
+      const int house = place.house[kind];
+      if (houseOn_[kind][house][d]) continue;
+      const unsigned self = 1u << place.position[kind];
+      const unsigned off = houseOff_[kind][house][d] & ~self;
+      const unsigned undecided = candidatePositions_[kind][d][house] & ~houseOff_[kind][house][d] & ~self;
+      if (!isSingle(undecided)) continue;
+      int offNodes[9], n = 0;
+      for (unsigned m = off; m; m &= m - 1)
+        offNodes[n++] = firstNode_[nodeKey(houseCell(kind, house, std::countr_zero(m)), d, false)];
+      collectAntecedents(offNodes, n);
+      if (add(houseCell(kind, house, std::countr_zero(undecided)), d, true, true)) return true;
+    }
+  }
+  // House rules: row, column, block.
+  for (int kind = 0; kind < 3; ++kind) {
+    const int house = place.house[kind];
+    const unsigned where = positions_[kind][d][house];
+    if (!where || isSingle(where)) continue;
+    if (on) {
+      for (unsigned m = where; m; m &= m - 1) {
+        const int x = houseCell(kind, house, std::countr_zero(m));
+        if (x == y) continue;
+        if (add(x, d, false, false)) return true;
+        if (candidateCount_[x] == 2 && add(x, otherDigit(candidates_[x], d), true, false)) return true;
+      }
+    } else if (isSingle(where & (where - 1))) {
+      for (unsigned m = where; m; m &= m - 1) {
+        const int x = houseCell(kind, house, std::countr_zero(m));
+        if (x != y && add(x, d, true, false)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+ForcingNetBuilder::ForcingNetBuilder() = default;
+
+void ForcingNetBuilder::forgetLastNet() {
+  // Candidates stamped by an earlier net count as unreached; the bit sets are cleared.
+  if (++generation_ == 0) {
+    reachedIn_.fill(0);
+    generation_ = 1;
+  }
+  cellOn_.fill(0);
+  cellOff_.fill(0);
+  for (auto* table : {&houseOn_, &houseOff_})
+    for (auto& kind : *table)
+      for (auto& house : kind) house.fill(0);
+}
+
+void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
+  t_ = &t;
+  t.chainScore = 80;
+  t.netNodeCount = 80;
+  forgetLastNet();
+  nodes_.clear();
+  antecedentNodes_.clear();
+  nodes_.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit), true, 0, 0, 1, 2});
+  reach(cell, digit, true);
+  shortest_[nodeKey(cell, digit, true)] = 2;
+  firstNode_[nodeKey(cell, digit, true)] = 0;
+  for (head_ = 0; head_ < static_cast<int>(nodes_.size()) && static_cast<int>(nodes_.size()) <= kMostNodesExpanded;
+       ++head_) {
+    const Node& h = nodes_[head_];
+    if (h.pathChars >= kLongestExpandedPath) continue;
+    headChars_ = h.pathChars;
+    if (antecedentStart_.size() <= static_cast<std::size_t>(head_)) antecedentStart_.resize(2 * head_ + 64);
+    antecedentStart_[head_] = static_cast<int>(antecedentNodes_.size());
+    currentAntecedents_ = 0;
+    currentSize_ = h.pathSize;
+    currentChars_ = h.pathChars;
+    if (expand(head_)) return;
+  }
+}
+
+bool ForcingNetBuilder::recordPath(ChainTables& t, const std::vector<std::uint16_t>& path, int& n, int& distinct) {
+  for (const int index : path) {
+    const Node& i = nodes_[index];
+    bool known = false, cellKnown = false;
+    for (int j = 0; j < n; ++j) {
+      const bool sameCell = t.bestChainCell[j] == i.cell;
+      known = known || (sameCell && t.bestChainDigit[j] == i.digit && t.bestChainState[j] == i.on);
+      cellKnown = cellKnown || sameCell;
+    }
+    if (known) continue;
+    // A first path of more distinct nodes than the table holds: the net is too large.
+    if (n == kRecordedEntries) return false;
+    if (!cellKnown) ++distinct;
+    t.bestChainCell[n] = i.cell;
+    t.bestChainDigit[n] = i.digit;
+    t.bestChainState[n] = i.on;
+    ++n;
+  }
+  return true;
+}
+
+void ForcingNetBuilder::record(ChainTables& t, int x, int e) {
+  t.bestChainCell.assign(kRecordedEntries, 0);
+  t.bestChainDigit.assign(kRecordedEntries + 1, 0);
+  t.bestChainState.assign(kRecordedEntries + 1, false);
+  int n = 0, distinct = 0;
+  // The first state of the candidate was given by its latest node; the assumption itself can
+  // never be contradicted (node 0's expansion turns everything that could contradict it OFF).
+  const int first = latestNode_[candidateKey(x, e)];
+  if (first < 0) return;
+  if (nodes_[first].pathSize > kFirstPathIndexes) return;
+  scratch_.clear();
+  pathOf(first, scratch_);
+  if (!recordPath(t, scratch_, n, distinct)) return;
+  const int second = static_cast<int>(nodes_.size()) - 1;
+  if (n + nodes_[second].pathSize > kRecordedEntries) return;
+  scratch_.clear();
+  pathOf(second, scratch_);
+  recordPath(t, scratch_, n, distinct);
+  t.netNodeCount = n - 1;
+  t.chainScore = distinct;
+}
+
+void ForcingNetBuilder::exportNodes(ChainTables& t) {
+  const std::size_t count = nodes_.size();
+  t.chainCell.resize(count);
+  t.chainDigit.resize(count);
+  t.chainState.resize(count);
+  t.chainParent.resize(count);
+  t.chainPath.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Node& n = nodes_[i];
+    t.chainCell[i] = n.cell;
+    t.chainDigit[i] = n.digit;
+    t.chainState[i] = n.on;
+    t.chainParent[i] = n.parent;
+    std::string& path = t.chainPath[i];
+    path.clear();
+    scratch_.clear();
+    pathOf(static_cast<int>(i), scratch_);
+    for (const int index : scratch_) {
+      path += std::to_string(index);
+      path += ',';
+    }
+  }
+}
+
+void buildForcingNet(const GridState& g, ChainTables& t, int digit, CellIndex cell) {
+  ForcingNetBuilder builder;
+  builder.load(g);
+  builder.build(t, digit, cell);
+  builder.exportNodes(t);
+}
+
+}  // namespace nivora

@@ -1,0 +1,88 @@
+#pragma once
+// The forcing-net builder behind buildForcingNet and searchForcingChain. A path is kept by its
+// length and how it was made, and spelled out only when a net is recorded or exported; the lookups
+// the net needs (the shortest path of a candidate's nodes, its first OFF node, its latest node)
+// are tables. One net costs a few microseconds; the nets, paths and records are those of the
+// step-by-step description.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "grid/chain_tables.h"
+#include "grid/grid_state.h"
+
+namespace nivora {
+
+class ForcingNetBuilder {
+ public:
+  ForcingNetBuilder();
+  // Takes the candidates and position sets of the grid; call again after the grid changed.
+  void load(const GridState& g);
+  // Builds the net of one assumption and records it in t when it ends in a contradiction.
+  void build(ChainTables& t, int digit, CellIndex cell);
+  // Writes the nodes of the last net built into the chain work tables, paths as texts.
+  void exportNodes(ChainTables& t);
+  // The number of candidates of a cell, as the net counts them.
+  int candidateCount(CellIndex c) const { return candidateCount_[c]; }
+
+ private:
+  struct Node {
+    std::uint8_t cell;
+    std::uint8_t digit;
+    bool on;
+    int parent;
+    int antecedentCount;  // how many of its parent's antecedent nodes its path holds
+    int pathSize;         // indexes in its path
+    int pathChars;        // length of its path as text
+  };
+
+  // Clears the working tables where the last net wrote them.
+  void forgetLastNet();
+  bool expand(int head);
+  bool add(int x, int e, bool on, bool withAntecedents);
+  // Gives a candidate its first state.
+  void reach(int x, int e, bool on);
+  void appendNode(int x, int e, bool on);
+  // The antecedent text: the paths of the given OFF nodes, joined.
+  void collectAntecedents(const int* offNodes, int count);
+  // Puts the pending antecedents into the current path.
+  void takeAntecedents();
+  // The indexes of a node's path, appended to out.
+  void pathOf(int node, std::vector<std::uint16_t>& out) const;
+  void record(ChainTables& t, int x, int e);
+  bool recordPath(ChainTables& t, const std::vector<std::uint16_t>& path, int& n, int& distinct);
+
+  std::array<std::uint16_t, 81> candidates_{};
+  std::array<std::uint8_t, 81> candidateCount_{};
+  std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> positions_{};  // [row/column/block][digit][house]
+
+  std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> candidatePositions_{};  // the same, from the candidates
+
+  // Per candidate (cell, digit) and per node (cell, digit, state); an entry is valid only while
+  // its candidate carries the stamp of the current net.
+  std::array<std::uint32_t, 810> reachedIn_{};
+  std::uint32_t generation_ = 0;
+  std::array<std::uint8_t, 810> netState_{};  // 1 ON, 2 OFF
+  // The first states again as bit sets: digits per cell, positions per (house, digit).
+  std::array<std::uint16_t, 81> cellOn_{}, cellOff_{};
+  std::array<std::array<std::array<std::uint16_t, 10>, 9>, 3> houseOn_{}, houseOff_{};
+  std::array<std::int32_t, 1620> shortest_{};   // (cell, digit, state): shortest path text of its nodes
+  std::array<std::int16_t, 1620> firstNode_{};  // (cell, digit, state): lowest node index, -1 none
+  std::array<std::int16_t, 810> latestNode_{};  // (cell, digit): the node added last, -1 none
+  std::vector<Node> nodes_;
+  // A path is never copied: a node's path is its parent's path, then the paths of the first
+  // antecedentCount antecedent nodes met while the parent was expanded, then its own index.
+  std::vector<int> antecedentNodes_;  // per expanded head, in expansion order
+  std::vector<int> antecedentStart_;  // per head: where its antecedent nodes begin
+  int currentAntecedents_ = 0;        // the current path of the expansion: antecedents taken so far,
+  int currentSize_ = 0;               // its indexes
+  int currentChars_ = 0;              // and its length as text
+  std::array<int, 9> pending_{};      // the antecedent nodes of the forcing rule that fires
+  int pendingCount_ = 0, pendingSize_ = 0, pendingChars_ = 0;
+  std::vector<std::uint16_t> scratch_;
+  int head_ = 0;
+  int headChars_ = 0;
+  ChainTables* t_ = nullptr;
+};
+
+}  // namespace nivora
