@@ -107,9 +107,8 @@ void LibraryBrowser::build() {
   }
 
   // Navigation and load, beside the preview.
-  const std::array<QRect, 5> buttonPlaces{QRect(10, 200, 150, 28), QRect(10, 234, 150, 28),
-                                          QRect(168, 234, 150, 28), QRect(168, 200, 150, 28),
-                                          QRect(10, 290, 308, 34)};
+  const std::array<QRect, 5> buttonPlaces{QRect(10, 200, 150, 28), QRect(10, 234, 150, 28), QRect(168, 234, 150, 28),
+                                          QRect(168, 200, 150, 28), QRect(10, 290, 308, 34)};
   for (std::size_t b = 0; b < browserButtons.size(); ++b) {
     auto* button = new QPushButton(this);
     const std::string name = browserButtons[b].control;
@@ -150,9 +149,9 @@ void LibraryBrowser::render() {
     if (auto* button = findChild<QPushButton*>(QString::fromLatin1(b.control)))
       button->setText(qs(model_->caption(b.control)));
   const std::map<std::string, const std::string*> texts{
-      {"livelloscelto", &model_->livelloscelto}, {"numerototale", &model_->numerototale},
+      {"livelloscelto", &model_->livelloscelto},         {"numerototale", &model_->numerototale},
       {"numeroselezionato", &model_->numeroselezionato}, {"id", &model_->id},
-      {"dettagliotxt", &model_->dettagliotxt},   {"difftxt", &model_->difftxt}};
+      {"dettagliotxt", &model_->dettagliotxt},           {"difftxt", &model_->difftxt}};
   for (const auto& [name, text] : texts) {
     QLineEdit* box = boxes_.at(name);
     if (box->text() != qs(*text)) box->setText(qs(*text));

@@ -1,7 +1,7 @@
 #include "ui/library/library_browser_model.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <exception>
 #include <random>
 

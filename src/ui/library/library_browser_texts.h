@@ -24,10 +24,10 @@ struct BrowserButton {
   const char* caption;
 };
 inline constexpr std::array<BrowserButton, 5> browserButtons{{{"Command5", "primo record"},
-                                                             {"Command2", "precedente"},
-                                                             {"Command3", "successivo"},
-                                                             {"Command4", "ultimo record"},
-                                                             {"Command1", "carica schema"}}};
+                                                              {"Command2", "precedente"},
+                                                              {"Command3", "successivo"},
+                                                              {"Command4", "ultimo record"},
+                                                              {"Command1", "carica schema"}}};
 
 inline constexpr const char* recordOutOfRangeText = "record fuori dal campo";
 inline constexpr const char* severalSolutionsText = "more then 1 solution";

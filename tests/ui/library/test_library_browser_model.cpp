@@ -91,8 +91,8 @@ TEST_F(BrowserModelTest, NavigationStopsAtBothEnds) {
     const char* to;
   };
   const Case cases[] = {
-      {"5", &LibraryBrowserModel::Command5_Click, "1"},  {"5", &LibraryBrowserModel::Command2_Click, "4"},
-      {"1", &LibraryBrowserModel::Command2_Click, "1"},  {"5", &LibraryBrowserModel::Command3_Click, "6"},
+      {"5", &LibraryBrowserModel::Command5_Click, "1"},   {"5", &LibraryBrowserModel::Command2_Click, "4"},
+      {"1", &LibraryBrowserModel::Command2_Click, "1"},   {"5", &LibraryBrowserModel::Command3_Click, "6"},
       {"12", &LibraryBrowserModel::Command3_Click, "12"}, {"5", &LibraryBrowserModel::Command4_Click, "12"},
   };
   browser.Option1_Click(7);
@@ -190,8 +190,8 @@ TEST_F(BrowserModelTest, LoadingARecordGradesItAndWritesTheGradeBackToThatRecord
 
   EXPECT_EQ(model.control("txtlivello1").text, state.stats.levelDetail);
   EXPECT_EQ(model.control("testototale").text, " tot. " + std::to_string(state.stats.difficultyScore));
-  EXPECT_EQ(model.control("txtesposti").text, std::to_string(before.stringa.size() -
-                                                             std::count(before.stringa.begin(), before.stringa.end(), '.')));
+  EXPECT_EQ(model.control("txtesposti").text,
+            std::to_string(before.stringa.size() - std::count(before.stringa.begin(), before.stringa.end(), '.')));
   EXPECT_FALSE(model.control("bkglabel").visible);
   EXPECT_GT(model.session.grading.log.lineCount(), 1);  // the grading's log
 }
@@ -222,9 +222,21 @@ TEST_F(BrowserModelTest, ALoadWithoutAValidRecordChangesNothing) {
   const std::vector<Case> cases{
       {"no level chosen", [] {}},
       {"an empty level", [&] { browser.Option1_Click(12); }},
-      {"a stringa of 70 characters", [&] { browser.Option1_Click(9); browser.setNumeroselezionato("1"); }},
-      {"a stringa holding an x", [&] { browser.Option1_Click(9); browser.setNumeroselezionato("2"); }},
-      {"a number typed past the count", [&] { browser.Option1_Click(7); browser.numeroselezionato = "40"; }},
+      {"a stringa of 70 characters",
+       [&] {
+         browser.Option1_Click(9);
+         browser.setNumeroselezionato("1");
+       }},
+      {"a stringa holding an x",
+       [&] {
+         browser.Option1_Click(9);
+         browser.setNumeroselezionato("2");
+       }},
+      {"a number typed past the count",
+       [&] {
+         browser.Option1_Click(7);
+         browser.numeroselezionato = "40";
+       }},
       {"a record gone since it was listed",
        [&] {
          browser.Option1_Click(5);

@@ -30,10 +30,8 @@ TEST_F(LogClickTest, AStepLineWithASnapshotIsHandedToTheReplayWithItsIndex) {
     std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {1, {1}, {}},
-      {2, {}, {"select a line without initial asterisk"}},
-      {3, {3}, {}},  // the last step line
-      {0, {}, {}},   // the empty first line has no snapshot
+      {1, {1}, {}}, {2, {}, {"select a line without initial asterisk"}}, {3, {3}, {}},  // the last step line
+      {0, {}, {}},  // the empty first line has no snapshot
       {4, {}, {}},
   };
   for (const Case& c : cases) {
@@ -54,7 +52,7 @@ TEST_F(LogClickTest, WhileTheGoLightShowsTheDoubleClickIsRefusedInTheCurrentLang
   model.cmdlan_Click();
   nivora::logLineDoubleClicked(model, 2);
   EXPECT_EQ(messages.shown, (std::vector<std::string>{"to proceed, click on green traffic light",
-                                                       "per continuare click sul semaforo verde"}));
+                                                      "per continuare click sul semaforo verde"}));
   EXPECT_EQ(model.logIndex, 7);
   EXPECT_TRUE(replayed.empty());
 }
