@@ -208,7 +208,7 @@ TEST_F(BrowserModelTest, APuzzleWithSeveralSolutionsIsLoadedButNotGraded) {
   EXPECT_EQ(model.control("txtvuoti").text, "80");
   EXPECT_EQ(model.control("filetxt").text, "Level 3, puzzle 1");
   EXPECT_EQ(model.control("testototale").text, " tot. 1");  // the record has a detail text
-  EXPECT_EQ(model.session.grading.log.lineCount(), 1);  // no grading
+  EXPECT_EQ(model.session.grading.log.lineCount(), 1);      // no grading
 }
 
 TEST_F(BrowserModelTest, ALoadWithoutAValidRecordChangesNothing) {
