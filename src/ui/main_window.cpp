@@ -20,6 +20,9 @@
 
 #include "platform/monotonic_clock.h"
 #include "ui/grid_lines_widget.h"
+#include "ui/library/library_browser.h"
+#include "ui/library/library_start.h"
+#include "ui/log/log_window.h"
 #include "ui/model/grid_geometry.h"
 #include "ui/model/main_window_texts.h"
 #include "ui/widget_message_box.h"
@@ -69,6 +72,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), owned_(std::make_
   owned_->context.messageBox = &owned_->messages;
   model_ = std::make_unique<MainWindowModel>(owned_->grid, owned_->context, owned_->messages, owned_->clock);
   build();
+  openLibraryAtStart(*library_, QCoreApplication::applicationDirPath().toStdString());
 }
 
 MainWindow::MainWindow(GridState& grid, BatchContext& context, MessageBoxService& messages, MonotonicClock& clock,
@@ -77,7 +81,11 @@ MainWindow::MainWindow(GridState& grid, BatchContext& context, MessageBoxService
   build();
 }
 
-MainWindow::~MainWindow() { model_->setObserver(nullptr); }
+MainWindow::~MainWindow() {
+  model_->setObserver(nullptr);
+  delete browser_;  // both read the model
+  delete log_;
+}
 
 int MainWindow::px(int v) const { return static_cast<int>(std::lround(v * scale_)); }
 
@@ -110,8 +118,31 @@ void MainWindow::build() {
   controls_["Timer2"] = timer2_;
 
   model_->setObserver(this);
+  wireLibraryAndLog();
   model_->Form_Load();
   renderAll();
+}
+
+LogWindow* MainWindow::logWindow() const { return log_; }
+
+LibraryBrowser* MainWindow::libraryBrowser() const { return browser_; }
+
+void MainWindow::wireLibraryAndLog() {
+  model_->onOpenLibrary = [this] {
+    // Created on first use; an open browser is brought forward.
+    if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, this);
+    browser_->show();
+    browser_->raise();
+  };
+  model_->onShowLogWindow = [this](bool shown) {
+    if (!shown) {
+      if (log_) log_->hide();
+      return;
+    }
+    if (!log_) log_ = new LogWindow(*model_, this);
+    log_->show();
+    log_->raise();
+  };
 }
 
 void MainWindow::buildMenus() {
@@ -132,6 +163,10 @@ void MainWindow::buildMenus() {
           model_->mnurefresh_Click();
         else if (name == "mnuedit")
           model_->mnuedit_Click();
+        else if (name == "mnuactivity")
+          model_->mnuactivity_Click();
+        else if (name == "mnulibreria")
+          model_->openLibrary();
         controlChanged(name);  // a checkable item toggles itself: the model's mark wins
       });
     }

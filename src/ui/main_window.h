@@ -3,11 +3,13 @@
 // objectName (with the index for arrays: Text1_40, Text2_40, candidate_405, Picture1_3, colore_8),
 // menu items and toolbar keys are QActions named after the item or key.
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "ui/library/library_access.h"
 #include "ui/model/main_window_model.h"
 #include "ui/model/main_window_observer.h"
 
@@ -19,6 +21,8 @@ class QWidget;
 
 namespace nivora {
 
+class LibraryBrowser;
+class LogWindow;
 class MessageBoxService;
 class MonotonicClock;
 
@@ -33,6 +37,11 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   ~MainWindow() override;
 
   MainWindowModel& model() { return *model_; }
+  // The library the browser reads: the program's folder in the program; none until a test sets one.
+  LibraryAccess& library() { return *library_; }
+  // The log window and the library browser while they exist.
+  LogWindow* logWindow() const;
+  LibraryBrowser* libraryBrowser() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -49,6 +58,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   QLabel* addLabel(QWidget* parent, const char* name, int x, int y, int w, int h);
   QLabel* addPicture(QWidget* parent, const char* name, int x, int y, int w, int h);
   void renderAll();
+  void wireLibraryAndLog();
 
   void boxChanged(BoxKind kind, int index) override;
   void controlChanged(const std::string& name) override;
@@ -59,6 +69,9 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
 
   std::unique_ptr<Owned> owned_;
   std::unique_ptr<MainWindowModel> model_;
+  std::unique_ptr<LibraryAccess> library_ = std::make_unique<LibraryAccess>();
+  QPointer<LogWindow> log_;
+  QPointer<LibraryBrowser> browser_;
   double scale_ = 1.0;
   std::array<QLineEdit*, 81> text1_{};
   std::array<QLineEdit*, 81> text2_{};

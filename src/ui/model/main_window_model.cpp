@@ -243,6 +243,8 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
     mnurefresh_Click();
   } else if (key == "modifica") {
     mnuedit_Click();
+  } else if (key == "activity") {
+    mnuactivity_Click();
   }
 }
 
@@ -250,6 +252,8 @@ void MainWindowModel::Toolbar2_ButtonClick(const std::string& key) {
   if (refusedWhileGo()) return;
   if (key == "undo") {
     undoToGivens();
+  } else if (key == "libreria") {
+    openLibrary();
   } else {
     return;
   }

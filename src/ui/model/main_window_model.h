@@ -87,6 +87,20 @@ class MainWindowModel final : public CandidateDisplay {
   // --- language ---
   void cmdlan_Click();
 
+  // --- library browser and activity log ---
+  // The per-level counts start from 0, then the browser opens (onOpenLibrary).
+  void openLibrary();
+  // Shows the activity-log window and checks the item, or hides it and unchecks it.
+  void mnuactivity_Click();
+  // The window side opens the library browser, modeless, and shows or hides the log window.
+  std::function<void()> onOpenLibrary;
+  std::function<void(bool shown)> onShowLogWindow;
+  // The replay of a logged step (main.ritrova): called with the index of a log line that has a
+  // snapshot. Unset until guided solving is wired in.
+  std::function<void(int line)> onReplayLogLine;
+  int logIndex = 0;  // the log line last double-clicked
+  MessageBoxService& messageBox() { return messages_; }
+
   // --- what the window shows ---
   const BoxState& Text1(CellIndex c) const { return text1_[c]; }
   const BoxState& Text2(CellIndex c) const { return text2_[c]; }

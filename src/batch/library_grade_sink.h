@@ -1,0 +1,19 @@
+#pragma once
+// The level report's write-back into the library file: the new grade goes to the record with the
+// id the puzzle was loaded from, and to no other.
+#include "batch/level_report.h"
+#include "batch/library_store.h"
+
+namespace nivora {
+
+class StoreGradeSink final : public LibraryGradeSink {
+ public:
+  explicit StoreGradeSink(LibraryStore& store) : store_(store) {}
+  // A record that no longer exists is left alone.
+  void writeGrade(std::int64_t id, const LibraryGrade& grade) override;
+
+ private:
+  LibraryStore& store_;
+};
+
+}  // namespace nivora

@@ -1,0 +1,37 @@
+#pragma once
+// Where the main window finds its library: the file libraryFileName in a folder (the program's
+// folder in the program, a temporary folder in tests). The file is opened, and created with its
+// table when missing, on first use, and stays open for the run.
+#include <memory>
+#include <string>
+
+#include "batch/library_grade_sink.h"
+#include "batch/library_store.h"
+
+namespace nivora {
+
+class LibraryAccess {
+ public:
+  // No folder: there is no library until one is set.
+  explicit LibraryAccess(std::string folder = {});
+  ~LibraryAccess();
+
+  // Uses the library of another folder from now on (an open file is closed).
+  void setFolder(std::string folder);
+  const std::string& folder() const { return folder_; }
+  // The library file's path; "" without a folder.
+  std::string path() const;
+
+  // The open library, or nullptr when there is no folder or the file cannot be opened or created.
+  LibraryStore* store();
+  // Writes a grade into the record of the open library; nullptr when there is no library.
+  LibraryGradeSink* gradeSink();
+
+ private:
+  std::string folder_;
+  bool tried_ = false;  // an open failed once: not tried again for this folder
+  std::unique_ptr<LibraryStore> store_;
+  std::unique_ptr<StoreGradeSink> sink_;
+};
+
+}  // namespace nivora

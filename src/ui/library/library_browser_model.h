@@ -1,0 +1,77 @@
+#pragma once
+// The library browser without widgets: the user picks a level, the browser lists that level's
+// records from the most to the least difficult, shows one chosen at random in a preview grid, steps
+// through them and loads the one shown into the main window. The window renders this state and
+// forwards its events to the handlers.
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/library_store.h"
+
+namespace nivora {
+
+class LibraryAccess;
+class MainWindowModel;
+
+struct PreviewBox {
+  std::string text;
+  bool visible = false;
+};
+
+class LibraryBrowserModel {
+ public:
+  LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library);
+
+  // Layout and captions in the main window's language of this moment; the preview hidden.
+  void Form_Load();
+  // Level k chosen: its records are listed and one of them, chosen at random, is shown.
+  void Option1_Click(int k);
+  // Writes the record-number box; a text that differs from the box's shows that record.
+  void setNumeroselezionato(const std::string& text);
+  // Shows the record whose 1-based number the record-number box holds.
+  void numeroselezionato_Change();
+  void Command5_Click();  // "primo record"
+  void Command2_Click();  // "precedente"
+  void Command3_Click();  // "successivo"
+  void Command4_Click();  // "ultimo record"
+  // "carica schema": loads the record shown into the main window, after checking that it exists
+  // and holds a puzzle.
+  void Command1_Click();
+
+  // The caption of a control by objectName ("frmlivello" is the window's title).
+  const std::string& caption(const std::string& control) const;
+  const PreviewBox& preview(int c) const { return preview_.at(static_cast<std::size_t>(c)); }
+
+  // The text boxes.
+  std::string livelloscelto;      // the chosen level
+  std::string numerototale;       // the number of records of that level
+  std::string numeroselezionato;  // the 1-based number of the record shown
+  std::string id;                 // its running number (progressivo)
+  std::string dettagliotxt;       // its per-level detail
+  std::string difftxt;            // its difficulty
+  int contatore = 0;              // the number of records of the level listed
+
+  // A number in [0, 1) for the random choice of the first record shown; seeded once from the time.
+  std::function<double()> rnd;
+  // The state changed: the window redraws.
+  std::function<void()> onChanged;
+  // The load closes the window.
+  std::function<void()> onClose;
+
+ private:
+  void changed();
+  // The record listed at 1-based position n, or nothing.
+  std::optional<LibraryRecord> recordAt(int n);
+
+  MainWindowModel& main_;
+  LibraryAccess& library_;
+  std::map<std::string, std::string, std::less<>> captions_;
+  std::array<PreviewBox, 81> preview_{};
+  std::vector<LibraryRowId> ids_;  // the level's records, most difficult first
+};
+
+}  // namespace nivora

@@ -1,0 +1,25 @@
+#include "ui/library/library_start.h"
+
+#include <QFile>
+#include <exception>
+
+#include "batch/library_seed.h"
+#include "ui/library/library_access.h"
+
+namespace nivora {
+
+int openLibraryAtStart(LibraryAccess& library, const std::string& folder) {
+  library.setFolder(folder);
+  LibraryStore* store = library.store();
+  if (!store) return 0;
+  try {
+    if (!libraryIsEmpty(*store)) return 0;
+    QFile seed(QString::fromLatin1(seedPuzzleResource));
+    if (!seed.open(QIODevice::ReadOnly)) return 0;
+    return seedLibrary(*store, parsePuzzleList(seed.readAll().toStdString()));
+  } catch (const std::exception&) {
+    return 0;  // a library that cannot be written stays as it is
+  }
+}
+
+}  // namespace nivora

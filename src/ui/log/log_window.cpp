@@ -1,0 +1,61 @@
+#include "ui/log/log_window.h"
+
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/log/log_line_click.h"
+#include "ui/log/log_window_texts.h"
+#include "ui/model/main_window_model.h"
+
+namespace nivora {
+
+LogTextBox::LogTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void LogTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);  // selects the clicked word
+  emit lineDoubleClicked(document()->findBlock(textCursor().selectionStart()).blockNumber());
+}
+
+LogWindow::LogWindow(MainWindowModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model), text3_(new LogTextBox(this)), follow_(new QTimer(this)) {
+  setObjectName(QStringLiteral("Frmlog"));
+  setWindowTitle(QString::fromStdString(logWindowCaption(model.grid().language)));
+  text3_->setObjectName(QStringLiteral("Text3"));
+  // Editing would shift the lines against their snapshots.
+  text3_->setReadOnly(true);
+  text3_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(text3_);
+  resize(520, 420);
+  connect(text3_, &LogTextBox::lineDoubleClicked, this, [this](int line) { logLineDoubleClicked(model_, line); });
+  // The log grows while the window is open, from gradings the window does not see start.
+  follow_->setInterval(250);
+  connect(follow_, &QTimer::timeout, this, &LogWindow::refresh);
+  refresh();
+}
+
+void LogWindow::refresh() {
+  const ActivityLog& log = model_.session.grading.log;
+  QStringList lines;
+  lines.reserve(log.lineCount());
+  for (int i = 0; i < log.lineCount(); ++i) lines.push_back(QString::fromStdString(log.line(i)));
+  QString text = lines.join(QLatin1Char('\n'));
+  if (text == shown_) return;
+  shown_ = std::move(text);
+  text3_->setPlainText(shown_);
+}
+
+void LogWindow::showEvent(QShowEvent* event) {
+  refresh();
+  follow_->start();
+  QWidget::showEvent(event);
+}
+
+void LogWindow::hideEvent(QHideEvent* event) {
+  follow_->stop();
+  QWidget::hideEvent(event);
+}
+
+}  // namespace nivora

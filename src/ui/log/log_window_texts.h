@@ -1,0 +1,14 @@
+#pragma once
+// The texts of the activity-log window, chosen by the language when they are written.
+#include <string>
+
+namespace nivora {
+
+// The window's caption, fixed when the window is created.
+std::string logWindowCaption(int language);
+// A double-click while a guided step waits at the traffic light.
+std::string logRefusalWhileGoText(int language);
+// A double-click on a detail line.
+std::string logDetailLineText(int language);
+
+}  // namespace nivora

@@ -1,0 +1,129 @@
+// The library browser as the user meets it: opened from the main window's menu and toolbar, a level
+// picked with its option button, records stepped through and one loaded, all with the real widgets.
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/library/library_browser.h"
+#include "ui/library/library_fixture.h"
+#include "ui/window_fixture.h"
+
+namespace uitest {
+namespace {
+
+class BrowserWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    context.messageBox = &messages;
+    window.library().setFolder(folder.path());
+    ASSERT_NE(window.library().store(), nullptr);
+    ids = fillLibrary(*window.library().store());
+  }
+
+  nivora::LibraryBrowser* openBrowser() {
+    window.findChild<QAction*>(QStringLiteral("mnulibreria"))->trigger();
+    nivora::LibraryBrowser* browser = window.libraryBrowser();
+    EXPECT_NE(browser, nullptr);
+    if (browser) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(browser));
+      browser->model().rnd = [] { return 0.25; };
+    }
+    return browser;
+  }
+  template <typename T = QWidget>
+  T* in(QWidget* parent, const QString& name) {
+    T* w = parent->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
+  QString text(QWidget* browser, const char* box) { return in<QLineEdit>(browser, QString::fromLatin1(box))->text(); }
+
+  TempFolder folder;
+  LibraryContents ids;
+};
+
+TEST_F(BrowserWindowTest, PickingALevelShowsARecordAndTheButtonsStepThroughTheList) {
+  nivora::LibraryBrowser* browser = openBrowser();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->windowTitle(), QStringLiteral("Select Level"));
+  EXPECT_EQ(in<QPushButton>(browser, QStringLiteral("Command3"))->text(), QStringLiteral("successivo"));
+  for (int c : {0, 40, 80}) EXPECT_FALSE(shown(in(browser, QStringLiteral("Text2_%1").arg(c))));
+
+  QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_7")), Qt::LeftButton);
+  EXPECT_EQ(text(browser, "numerototale"), QStringLiteral("12"));
+  EXPECT_EQ(text(browser, "livelloscelto"), QStringLiteral("7"));
+  EXPECT_EQ(text(browser, "numeroselezionato"), QStringLiteral("4"));  // Int(0.25 * 12) + 1
+  EXPECT_EQ(text(browser, "id"), QStringLiteral("4"));
+
+  QTest::mouseClick(in<QPushButton>(browser, QStringLiteral("Command5")), Qt::LeftButton);
+  QTest::mouseClick(in<QPushButton>(browser, QStringLiteral("Command3")), Qt::LeftButton);
+  EXPECT_EQ(text(browser, "numeroselezionato"), QStringLiteral("2"));
+  EXPECT_EQ(text(browser, "difftxt"), QStringLiteral("110"));
+  const std::string stringa = window.library().store()->get(ids.level7[1])->stringa;
+  for (int c = 0; c < 81; ++c) {
+    auto* box = in<QLabel>(browser, QStringLiteral("Text2_%1").arg(c));
+    EXPECT_TRUE(shown(box));
+    EXPECT_EQ(box->text().toStdString(), stringa.substr(static_cast<std::size_t>(c), 1)) << c;
+    EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  }
+  // The main window's grid id follows the record shown.
+  EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtprogressivo"))->text(), QStringLiteral("2"));
+
+  // Typing a number shows that record; one past the count is out of range.
+  QLineEdit* number = in<QLineEdit>(browser, QStringLiteral("numeroselezionato"));
+  number->selectAll();
+  QTest::keyClicks(number, QStringLiteral("9"));
+  EXPECT_EQ(text(browser, "id"), QStringLiteral("9"));
+  QTest::keyClicks(number, QStringLiteral("9"));  // "99"
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"record fuori dal campo"});
+  EXPECT_EQ(text(browser, "id"), QStringLiteral("9"));
+}
+
+TEST_F(BrowserWindowTest, SavesAScreenshotOfTheBrowserShowingARecord) {
+  nivora::LibraryBrowser* browser = openBrowser();
+  ASSERT_NE(browser, nullptr);
+  QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_7")), Qt::LeftButton);
+  QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
+  const QPixmap shot = browser->grab();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/library_browser.png")));
+}
+
+TEST_F(BrowserWindowTest, LoadingClosesTheBrowserAndPutsThePuzzleIntoTheMainGrid) {
+  nivora::LibraryBrowser* browser = openBrowser();
+  ASSERT_NE(browser, nullptr);
+  QPointer<nivora::LibraryBrowser> watched(browser);
+  QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_7")), Qt::LeftButton);
+  QTest::mouseClick(in<QPushButton>(browser, QStringLiteral("Command1")), Qt::LeftButton);
+  EXPECT_FALSE(browser->isVisible());
+  QTRY_VERIFY(watched.isNull());  // destroyed once its click has returned
+  EXPECT_EQ(window.libraryBrowser(), nullptr);
+
+  EXPECT_EQ(find<QLineEdit>(QStringLiteral("filetxt"))->text(), QStringLiteral("Level 7, puzzle 4"));
+  const std::string stringa = window.library().store()->get(ids.level7[3])->stringa;
+  for (int c = 0; c < 81; ++c) {
+    const std::string given = stringa[static_cast<std::size_t>(c)] == '.' ? "" : stringa.substr(c, 1);
+    EXPECT_EQ(digitBox(c)->text().toStdString(), given) << c;
+  }
+  EXPECT_FALSE(find<QLineEdit>(QStringLiteral("txtlivello"))->text().isEmpty());
+  EXPECT_EQ(window.library().store()->get(ids.level7[3])->livello, model.session.grading.stats.puzzleLevel);
+
+  // The next opening builds a new window.
+  window.findChild<QAction*>(QStringLiteral("libreria"))->trigger();
+  ASSERT_NE(window.libraryBrowser(), nullptr);
+  EXPECT_TRUE(text(window.libraryBrowser(), "numerototale").isEmpty());
+}
+
+TEST_F(BrowserWindowTest, AWindowOpenedInItalianHasItalianCaptions) {
+  model.cmdlan_Click();
+  nivora::LibraryBrowser* browser = openBrowser();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->windowTitle(), QStringLiteral("Selezione Livello"));
+  EXPECT_EQ(in<QLabel>(browser, QStringLiteral("LabelL5"))->text(),
+            QStringLiteral("Livello 5 - DIFFICILE - coppie nascoste"));
+  EXPECT_EQ(in<QLabel>(browser, QStringLiteral("Label14"))->text(), QStringLiteral("difficoltà"));
+}
+
+}  // namespace
+}  // namespace uitest

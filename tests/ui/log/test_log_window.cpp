@@ -1,0 +1,99 @@
+// The activity-log window with the real widgets: shown and hidden from the main window, mirroring
+// the log line by line, and a double-click on a line reaching the replay hook with that line.
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "ui/log/log_window.h"
+#include "ui/window_fixture.h"
+
+namespace uitest {
+namespace {
+
+class LogWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    nivora::ActivityLog& log = model.session.grading.log;
+    log.snapshots().save(log.appendLine("Row 3 hidden single 5"), nivora::takeSnapshot(grid));
+    log.appendLine(" *detail");
+    log.snapshots().save(log.appendLine("Naked single 7"), nivora::takeSnapshot(grid));
+    model.onReplayLogLine = [this](int line) { replayed.push_back(line); };
+  }
+
+  nivora::LogWindow* showLog() {
+    window.findChild<QAction*>(QStringLiteral("mnuactivity"))->trigger();
+    nivora::LogWindow* log = window.logWindow();
+    EXPECT_NE(log, nullptr);
+    if (log) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(log));
+    }
+    return log;
+  }
+  void doubleClickLine(nivora::LogWindow* log, int line) {
+    QPlainTextEdit* box = log->findChild<QPlainTextEdit*>(QStringLiteral("Text3"));
+    QTextCursor cursor(box->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::NextCharacter);
+    const QPoint at = box->cursorRect(cursor).center();
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  std::vector<int> replayed;
+};
+
+TEST_F(LogWindowTest, TheMenuItemShowsTheLogLineByLineAndTheToolbarKeyHidesIt) {
+  nivora::LogWindow* log = showLog();
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(find<QAction>(QStringLiteral("mnuactivity"))->isChecked());
+  EXPECT_EQ(log->objectName(), QStringLiteral("Frmlog"));
+  EXPECT_EQ(log->windowTitle(), QStringLiteral("Log - DOUBLE CLICK on one line to explain the technique "));
+  QPlainTextEdit* box = log->findChild<QPlainTextEdit*>(QStringLiteral("Text3"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isReadOnly());
+  const nivora::ActivityLog& activity = model.session.grading.log;
+  ASSERT_EQ(box->blockCount(), activity.lineCount());
+  for (int i = 0; i < activity.lineCount(); ++i)
+    EXPECT_EQ(box->document()->findBlockByNumber(i).text().toStdString(), activity.line(i));
+
+  // The log grows and is emptied while the window shows.
+  model.session.grading.log.appendLine("Block 2 last digit 4");
+  log->refresh();
+  EXPECT_EQ(box->document()->lastBlock().text(), QStringLiteral("Block 2 last digit 4"));
+  model.clearGrid();
+  log->refresh();
+  EXPECT_EQ(box->toPlainText(), QString());
+
+  window.findChild<QAction*>(QStringLiteral("activity"))->trigger();
+  EXPECT_FALSE(log->isVisible());
+  EXPECT_FALSE(find<QAction>(QStringLiteral("mnuactivity"))->isChecked());
+  EXPECT_EQ(window.logWindow(), log);  // hidden, not destroyed
+}
+
+TEST_F(LogWindowTest, ADoubleClickOnALineCallsTheReplayWithItsIndex) {
+  nivora::LogWindow* log = showLog();
+  ASSERT_NE(log, nullptr);
+  doubleClickLine(log, 3);
+  doubleClickLine(log, 1);
+  EXPECT_EQ(replayed, (std::vector<int>{3, 1}));
+  doubleClickLine(log, 2);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"select a line without initial asterisk"});
+  EXPECT_EQ(model.logIndex, 2);
+  EXPECT_EQ(replayed.size(), 2u);
+
+  model.setControlVisible("Pictgo", true);
+  doubleClickLine(log, 3);
+  EXPECT_EQ(messages.shown.back(), "to proceed, click on green traffic light");
+  EXPECT_EQ(model.logIndex, 2);
+  EXPECT_EQ(replayed.size(), 2u);
+}
+
+TEST_F(LogWindowTest, TheCaptionKeepsTheLanguageOfItsCreation) {
+  model.cmdlan_Click();
+  nivora::LogWindow* log = showLog();
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->windowTitle(), QStringLiteral("Log - DOPPIO CLICK su una linea per il dettaglio dell'evento"));
+  model.cmdlan_Click();
+  EXPECT_EQ(log->windowTitle(), QStringLiteral("Log - DOPPIO CLICK su una linea per il dettaglio dell'evento"));
+}
+
+}  // namespace
+}  // namespace uitest
