@@ -18,7 +18,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "guide/guided_solving.h"
 #include "platform/monotonic_clock.h"
+#include "platform/qt/event_loop_light_wait.h"
+#include "ui/explain/explain_window.h"
 #include "ui/grid_lines_widget.h"
 #include "ui/model/grid_geometry.h"
 #include "ui/model/main_window_texts.h"
@@ -77,7 +80,10 @@ MainWindow::MainWindow(GridState& grid, BatchContext& context, MessageBoxService
   build();
 }
 
-MainWindow::~MainWindow() { model_->setObserver(nullptr); }
+MainWindow::~MainWindow() {
+  guide_.reset();
+  model_->setObserver(nullptr);
+}
 
 int MainWindow::px(int v) const { return static_cast<int>(std::lround(v * scale_)); }
 
@@ -89,6 +95,12 @@ void MainWindow::build() {
   // Pixels of the design are pixels at 96 dots per inch.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     scale_ = std::max(1.0, screen->logicalDotsPerInchY() / 96.0);
+
+  light_ = std::make_unique<EventLoopLightWait>();
+  guide_ = std::make_unique<GuidedSolving>(*model_, *light_, [this]() -> ExplanationWindow& {
+    if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
+    return *frmactivity_;
+  });
 
   buildMenus();
   buildToolbars();
@@ -132,6 +144,8 @@ void MainWindow::buildMenus() {
           model_->mnurefresh_Click();
         else if (name == "mnuedit")
           model_->mnuedit_Click();
+        else if (name == "mnuposition")
+          guide_->mnuposition_Click();
         controlChanged(name);  // a checkable item toggles itself: the model's mark wins
       });
     }
@@ -490,6 +504,7 @@ void MainWindow::focusRequested(BoxKind kind, int index) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   model_->Form_Unload();
+  guide_->endProgram();
   event->accept();
   // Closing the main window ends the program at once, also from inside a nested wait.
   QCoreApplication::exit(0);
@@ -535,6 +550,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (const int k = cellOfName(watched, "Picture1_"); k >= 0) {
     model_->Picture1_Click(k);
+    return true;
+  }
+  if (watched->objectName() == QLatin1String("Pictgo")) {
+    guide_->Pictgo_Click();
+    return true;
+  }
+  if (watched->objectName() == QLatin1String("Pictalt")) {
+    guide_->Pictalt_Click();
+    return true;
+  }
+  if (watched->objectName() == QLatin1String("Picthelp")) {
+    guide_->Picthelp_Click();
     return true;
   }
   if (watched->objectName() == QLatin1String("picstart")) {

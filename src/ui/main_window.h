@@ -19,8 +19,11 @@ class QWidget;
 
 namespace nivora {
 
+class ExplainWindow;
+class GuidedSolving;
 class MessageBoxService;
 class MonotonicClock;
+class TrafficLightWait;
 
 class MainWindow : public QMainWindow, private MainWindowObserver {
   Q_OBJECT
@@ -33,6 +36,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   ~MainWindow() override;
 
   MainWindowModel& model() { return *model_; }
+  GuidedSolving& guide() { return *guide_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -59,6 +63,9 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
 
   std::unique_ptr<Owned> owned_;
   std::unique_ptr<MainWindowModel> model_;
+  std::unique_ptr<TrafficLightWait> light_;
+  std::unique_ptr<GuidedSolving> guide_;
+  ExplainWindow* frmactivity_ = nullptr;  // created on first use
   double scale_ = 1.0;
   std::array<QLineEdit*, 81> text1_{};
   std::array<QLineEdit*, 81> text2_{};

@@ -243,6 +243,8 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
     mnurefresh_Click();
   } else if (key == "modifica") {
     mnuedit_Click();
+  } else if (key == "suggerisci") {
+    if (mnuposition_Click) mnuposition_Click();
   }
 }
 
