@@ -11,9 +11,13 @@ TEST_F(GuideTest, TheColourResetWhitensAllBoxesAndKeepsTextsVisibilityAndForeCol
   uitest::putPuzzleInto(model, uitest::samplePuzzle);
   model.mnupencil_Click();
   ASSERT_FALSE(model.candidate(10 * 1 + 8).visible);  // r1c2 holds a given: its marks are hidden
-  const std::vector<std::pair<BoxKind, int>> painted = {
-      {BoxKind::Text1, 1}, {BoxKind::Text1, 80}, {BoxKind::Text2, 0}, {BoxKind::Text2, 40},
-      {BoxKind::candidate, 10 * 1 + 8}, {BoxKind::candidate, 10 * 0 + 1}, {BoxKind::candidate, 809}};
+  const std::vector<std::pair<BoxKind, int>> painted = {{BoxKind::Text1, 1},
+                                                        {BoxKind::Text1, 80},
+                                                        {BoxKind::Text2, 0},
+                                                        {BoxKind::Text2, 40},
+                                                        {BoxKind::candidate, 10 * 1 + 8},
+                                                        {BoxKind::candidate, 10 * 0 + 1},
+                                                        {BoxKind::candidate, 809}};
   for (const auto& [kind, index] : painted) model.setBoxBackColour(kind, index, nivora::colourMagenta);
   model.setBoxBackColour(BoxKind::candidate, 10 * 7, nivora::colourRed);  // a cell's design box, never a mark
   std::vector<nivora::BoxState> text1, text2, marks;

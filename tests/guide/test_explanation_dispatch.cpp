@@ -45,12 +45,13 @@ TEST_F(GuideTest, TheLastDigitHasNoExplainerTheWindowIsOnlyCaptionedAndTheWaitGo
 
 TEST_F(GuideTest, ASecondExplainClickDuringTheLessonExplainsTheSameStepAgainNested) {
   putFixture(Fixture::column);
-  script({explain(), explain(), then(
-                                    [&] {
-                                      EXPECT_EQ(guide.pendingWaits(), 3);
-                                      EXPECT_EQ(frmactivity.placements, 2);
-                                    },
-                                    go())});
+  script({explain(), explain(),
+          then(
+              [&] {
+                EXPECT_EQ(guide.pendingWaits(), 3);
+                EXPECT_EQ(frmactivity.placements, 2);
+              },
+              go())});
   guide.mnuposition_Click();
   EXPECT_EQ(light.blocks, 3);
   EXPECT_EQ(grid.cellValue[40], 5);
@@ -60,17 +61,34 @@ TEST_F(GuideTest, ASecondExplainClickDuringTheLessonExplainsTheSameStepAgainNest
 TEST(TechniqueTable, TheEngineTriesTheAppliersInItsOrderAndEveryExplainedKeyIsListed) {
   std::vector<std::string> keys;
   for (const nivora::EngineApplier& a : nivora::engineAppliers()) keys.emplace_back(a.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"intersections", "nakedpair", "hiddenpair", "findtriple", "findquad",
-                                            "findxywing", "findxyzwing", "findxwing", "findswordfish", "findjellyfish",
-                                            "colors", "colors", "ur", "bug", "xychain", "links", "xlinks",
-                                            "impossible"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"intersections", "nakedpair", "hiddenpair", "findtriple", "findquad",
+                                      "findxywing", "findxyzwing", "findxwing", "findswordfish", "findjellyfish",
+                                      "colors", "colors", "ur", "bug", "xychain", "links", "xlinks", "impossible"}));
   std::vector<std::string> explained;
   for (const nivora::KeyExplainer& e : nivora::keyExplainers()) explained.emplace_back(e.key);
   std::sort(explained.begin(), explained.end());
-  std::vector<std::string> expected = {"findSingleInBlock", "findSingleInRow", "findSingleInColumn", "findSingleInCell",
-                                       "intersections", "nakedpair", "hiddenpair", "findtriple", "findquad",
-                                       "findxywing", "findxyzwing", "findxwing", "findswordfish", "findjellyfish",
-                                       "colors", "impossible", "xychain", "links", "xlinks", "ur", "bug"};
+  std::vector<std::string> expected = {"findSingleInBlock",
+                                       "findSingleInRow",
+                                       "findSingleInColumn",
+                                       "findSingleInCell",
+                                       "intersections",
+                                       "nakedpair",
+                                       "hiddenpair",
+                                       "findtriple",
+                                       "findquad",
+                                       "findxywing",
+                                       "findxyzwing",
+                                       "findxwing",
+                                       "findswordfish",
+                                       "findjellyfish",
+                                       "colors",
+                                       "impossible",
+                                       "xychain",
+                                       "links",
+                                       "xlinks",
+                                       "ur",
+                                       "bug"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(explained, expected);
   EXPECT_EQ(nivora::explainerFor("findOneMissing"), nullptr);

@@ -42,8 +42,12 @@ class ReplayTest : public GuideTest {
     bool operator==(const Shown&) const = default;
   };
   Shown shown() const {
-    Shown s{digitsNow(), masksNow(), model.control("txtesposti").text + "/" + model.control("txtvuoti").text,
-            {},          {},         model.pencilMarksShown(),
+    Shown s{digitsNow(),
+            masksNow(),
+            model.control("txtesposti").text + "/" + model.control("txtvuoti").text,
+            {},
+            {},
+            model.pencilMarksShown(),
             grid.mixedStarts};
     for (int c = 0; c < 81; ++c) {
       s.boxes.push_back(model.Text1(c).text);

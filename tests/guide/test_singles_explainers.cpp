@@ -64,8 +64,9 @@ std::vector<LessonCase> lessons() {
               "Si tratta di trovare un candidato in un gruppo (settore riga o cella), che non possa essere attribuito "
               "a nessuna altra cella della stesso gruppo.",
               separator, "nella riga 5 il numero 5", "non può stare nella cella r5c2",
-              "perchè già presente nel settore 4", "non può stare nella cella r5c3", "perchè già presente nel settore 4",
-              "non può stare nella cella r5c4", "perchè già presente nella colonna 4", "non può stare nella cella r5c6",
+              "perchè già presente nel settore 4", "non può stare nella cella r5c3",
+              "perchè già presente nel settore 4", "non può stare nella cella r5c4",
+              "perchè già presente nella colonna 4", "non può stare nella cella r5c6",
               "perchè già eliminato da tecniche precedenti ", "non può stare nella cella r5c7",
               "perchè già presente nella colonna 7", "non può stare nella cella r5c9",
               "perchè già eliminato da tecniche precedenti ", "quindi nella riga 5 l'unica cella che può occupare",
@@ -75,9 +76,9 @@ std::vector<LessonCase> lessons() {
               "We must find a candidate in a house (block, row, column), that can not be placed in any other cell of "
               "the same house.",
               separator, "in the column 5 the number 5", "is impossible in r2c5",
-              "because already present in the block 2", "is impossible in r3c5", "because already present in the block 2",
-              "is impossible in r4c5", "because already present in the row 4", "is impossible in r6c5",
-              "because already deleted by previous steps ", "is impossible in r7c5",
+              "because already present in the block 2", "is impossible in r3c5",
+              "because already present in the block 2", "is impossible in r4c5", "because already present in the row 4",
+              "is impossible in r6c5", "because already deleted by previous steps ", "is impossible in r7c5",
               "because already present in the row 7", "is impossible in r9c5",
               "because already deleted by previous steps ", "therefore in the column 5 the only possible position",
               "is the yellow cell r5c5"})},
@@ -86,10 +87,10 @@ std::vector<LessonCase> lessons() {
               "Si tratta di trovare un candidato in un gruppo (settore riga o cella), che non possa essere attribuito "
               "a nessuna altra cella della stesso gruppo.",
               separator, "nella colonna 5 il numero 5", "non può stare nella cella r2c5",
-              "perchè già presente nel settore 2", "non può stare nella cella r3c5", "perchè già presente nel settore 2",
-              "non può stare nella cella r4c5", "perchè già presente nella riga 4", "non può stare nella cella r6c5",
-              "perchè già eliminato da tecniche precedenti ", "non può stare nella cella r7c5",
-              "perchè già presente nella riga 7", "non può stare nella cella r9c5",
+              "perchè già presente nel settore 2", "non può stare nella cella r3c5",
+              "perchè già presente nel settore 2", "non può stare nella cella r4c5", "perchè già presente nella riga 4",
+              "non può stare nella cella r6c5", "perchè già eliminato da tecniche precedenti ",
+              "non può stare nella cella r7c5", "perchè già presente nella riga 7", "non può stare nella cella r9c5",
               "perchè già eliminato da tecniche precedenti ", "quindi nella colonna 5 l'unica cella che può occupare",
               "è la cella gialla r5c5"})},
       {Fixture::cell, false,
@@ -104,16 +105,15 @@ std::vector<LessonCase> lessons() {
               "the number 9 is impossible because already present in r4c6",
               "therefore the only possible number for the cell r5c5", "is the number 5"})},
       {Fixture::cell, true,
-       lines({"NAKED SINGLE - LIVELLO 2", "Si tratta di trovare una cella dove è possibile solo un candidato.", separator,
-              "nella cella r5c5", "il numero 1 non può stare perchè già presente in r4c4",
-              "il numero 2 non può stare perchè già presente in r5c1",
-              "il numero 3 non può stare perchè già presente in r1c5",
-              "il numero 4 non può stare perchè già presente in r6c6",
-              "il numero 6 già eliminato da tecniche precedenti",
-              "il numero 7 non può stare perchè già presente in r9c5",
-              "il numero 8 già eliminato da tecniche precedenti",
-              "il numero 9 non può stare perchè già presente in r4c6",
-              "quindi l'unico numero possibile per la cella r5c5", "è il numero 5"})},
+       lines(
+           {"NAKED SINGLE - LIVELLO 2", "Si tratta di trovare una cella dove è possibile solo un candidato.", separator,
+            "nella cella r5c5", "il numero 1 non può stare perchè già presente in r4c4",
+            "il numero 2 non può stare perchè già presente in r5c1",
+            "il numero 3 non può stare perchè già presente in r1c5",
+            "il numero 4 non può stare perchè già presente in r6c6", "il numero 6 già eliminato da tecniche precedenti",
+            "il numero 7 non può stare perchè già presente in r9c5", "il numero 8 già eliminato da tecniche precedenti",
+            "il numero 9 non può stare perchè già presente in r4c6",
+            "quindi l'unico numero possibile per la cella r5c5", "è il numero 5"})},
   };
 }
 
@@ -131,7 +131,8 @@ TEST_F(GuideTest, EachSinglesExplainerWritesItsLessonWordForWordInBothLanguages)
 }
 
 // The digit boxes that are painted while the explanation waits.
-std::map<int, nivora::ColourValue> paintOf(std::initializer_list<int> green, std::initializer_list<std::vector<int>> red,
+std::map<int, nivora::ColourValue> paintOf(std::initializer_list<int> green,
+                                           std::initializer_list<std::vector<int>> red,
                                            std::initializer_list<int> magenta, int yellow) {
   std::map<int, nivora::ColourValue> paint;
   for (const std::vector<int>& house : red)

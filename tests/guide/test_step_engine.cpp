@@ -29,10 +29,16 @@ const std::vector<SingleCase>& singleCases() {
       // r1c1 alone empty: the last digit of its block, though it is a hidden and a naked single too.
       {"last digit of a block", [](auto& m) { uitest::putPuzzleInto(m, solvedWithout({0})); }, "findOneMissing", 1, 0,
        "1 last digit in  block , r1c1", "1 unico rimanante nel settore , in r1c1"},
-      {"last digit of a row", [](auto& m) { uitest::putPuzzleInto(m, solvedWithout({0, 10})); }, "findOneMissing", 1,
-       0, "1 last digit in  row , r1c1", "1 unico rimanante nella riga , in r1c1"},
-      {"last digit of a column", [](auto& m) { uitest::putPuzzleInto(m, solvedWithout({0, 1})); }, "findOneMissing",
-       1, 0, "1 last digit in  column , r1c1", "1 unico rimanante nella colonna , in r1c1"},
+      {"last digit of a row",
+       [](auto& m) {
+         uitest::putPuzzleInto(m, solvedWithout({0, 10}));
+       },
+       "findOneMissing", 1, 0, "1 last digit in  row , r1c1", "1 unico rimanante nella riga , in r1c1"},
+      {"last digit of a column",
+       [](auto& m) {
+         uitest::putPuzzleInto(m, solvedWithout({0, 1}));
+       },
+       "findOneMissing", 1, 0, "1 last digit in  column , r1c1", "1 unico rimanante nella colonna , in r1c1"},
       {"hidden single in a block", [](auto& m) { putFixture(m, Fixture::block); }, "findSingleInBlock", 5, 10,
        "hidden single in block 1, in r2c2", "hidden single nel settore 1, in r2c2"},
       {"hidden single in a row", [](auto& m) { putFixture(m, Fixture::row); }, "findSingleInRow", 5, 40,
@@ -82,8 +88,8 @@ TEST_F(GuideTest, TheHiddenSinglesSetTheirHouseAndPositionFields) {
     Fixture fixture;
     int block, row, column, scan;
   };
-  for (const Case& k : {Case{Fixture::block, 0, -1, -1, 4}, Case{Fixture::row, -1, 4, -1, 4},
-                        Case{Fixture::column, -1, -1, 4, 4}}) {
+  for (const Case& k :
+       {Case{Fixture::block, 0, -1, -1, 4}, Case{Fixture::row, -1, 4, -1, 4}, Case{Fixture::column, -1, -1, 4, 4}}) {
     guide.step() = {};
     putFixture(k.fixture);
     script({stop()});

@@ -48,7 +48,8 @@ TEST_F(GuideTest, OneClickEndsEveryNestedWait) {
   // The explainer's wait in the step's; then a hint command chosen from the menu inside the
   // explainer's wait adds a third: one go answers all three.
   putFixture(Fixture::block);
-  script({explain(), [&] {
+  script({explain(),
+          [&] {
             EXPECT_EQ(guide.pendingWaits(), 2);
             model.mnuposition_Click();
           },
@@ -78,8 +79,8 @@ TEST_F(GuideTest, CommandsRunInsideTheWaitExceptTheRefusedToolbarKeys) {
             EXPECT_EQ(guide.step().techniqueKey, "findSingleInBlock");
             EXPECT_EQ(guide.step().workCell, 10);
           },
-          explain(), then([&] { EXPECT_EQ(frmactivity.caption, "Spiegazioni- Clik sul semaforo verde per procedere"); },
-                          go())});
+          explain(),
+          then([&] { EXPECT_EQ(frmactivity.caption, "Spiegazioni- Clik sul semaforo verde per procedere"); }, go())});
   guide.mnuposition_Click();
   EXPECT_EQ(light.blocks, 3);
   EXPECT_EQ(grid.cellValue[10], 5);
@@ -89,7 +90,8 @@ TEST_F(GuideTest, CommandsRunInsideTheWaitExceptTheRefusedToolbarKeys) {
 
 TEST_F(GuideTest, ANewPuzzleAbandonsThePendingStepWhichIsNeverAppliedToIt) {
   putFixture(Fixture::block);
-  script({explain(), [&] {
+  script({explain(),
+          [&] {
             model.clearGrid();
             uitest::putPuzzleInto(model, uitest::samplePuzzle);
           },

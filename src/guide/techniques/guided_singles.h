@@ -11,11 +11,11 @@ class GuidedSolving;
 
 // A single as the engine shows it.
 struct GuidedSingle {
-  std::string key;         // findOneMissing, findSingleInBlock, ...InRow, ...InColumn, ...InCell
-  char houseLetter = 0;    // the last digit's house: 'b', 'r' or 'c'
+  std::string key;       // findOneMissing, findSingleInBlock, ...InRow, ...InColumn, ...InCell
+  char houseLetter = 0;  // the last digit's house: 'b', 'r' or 'c'
   int digit = 0;
   CellIndex cell = noCell;
-  int house = 0;           // 0-based block, row or column of a hidden single
+  int house = 0;  // 0-based block, row or column of a hidden single
 };
 
 // The hint line of a single in the given language.

@@ -221,8 +221,9 @@ void explainSingleInCell(GuidedSolving& guide) {
             guide.text(" because already deleted by previous steps ", " già eliminato da tecniche precedenti"));
     }
   }
-  t.add(guide.text("therefore the only possible number for the cell ", "quindi l'unico numero possibile per la cella ") +
-        cellName(cell));
+  t.add(
+      guide.text("therefore the only possible number for the cell ", "quindi l'unico numero possibile per la cella ") +
+      cellName(cell));
   t.add(guide.text("is the number ", "è il numero ") + num(digit));
   guide.step().explanationText = t.str();
   showAndWait(guide, t.str());

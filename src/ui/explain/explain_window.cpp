@@ -19,7 +19,7 @@ ExplainWindow::ExplainWindow(QWidget* mainWindow)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(text3_);
-  resize(440, 480);
+  resize(560, 480);
 }
 
 void ExplainWindow::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
