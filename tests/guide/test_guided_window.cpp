@@ -199,7 +199,11 @@ TEST_F(GuidedWindowTest, ScreenshotOfASingleWaitingWithItsLessonOpen) {
   putFixture(model, Fixture::row);
   model.mnupencil_Click();
   QImage combined;
-  LightScript light(window, {[&] { click("Picthelp"); },
+  QPixmap waiting;
+  LightScript light(window, {[&] {
+                               waiting = window.grab();
+                               click("Picthelp");
+                             },
                              [&] {
                                const QPixmap main = window.grab();
                                const QPixmap lesson = explanationWindow()->grab();
@@ -214,6 +218,7 @@ TEST_F(GuidedWindowTest, ScreenshotOfASingleWaitingWithItsLessonOpen) {
   action("suggerisci")->trigger();
   ASSERT_FALSE(combined.isNull());
   QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
+  EXPECT_TRUE(waiting.save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/guided_single_waiting.png")));
   EXPECT_TRUE(combined.save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/guided_single_explained.png")));
 }
 
