@@ -11,8 +11,6 @@ namespace nivora {
 
 namespace {
 
-std::string cellName(CellIndex c) { return "r" + std::to_string(cellRow[c]) + "c" + std::to_string(cellColumn[c]); }
-
 // Each search's result taken apart by character position into the step fields.
 struct SingleSearch {
   const char* key;
@@ -79,7 +77,7 @@ void showAndPlace(GuidedSolving& guide, const GuidedSingle& single) {
 }  // namespace
 
 std::string singleHint(const GuidedSingle& s, int language) {
-  const std::string cell = cellName(s.cell);
+  const std::string cell = cellLabel(s.cell);
   const std::string digit = std::to_string(s.digit);
   const std::string house = std::to_string(s.house + 1);
   if (s.key == "findOneMissing") {

@@ -12,8 +12,6 @@ namespace {
 
 std::string num(int n) { return std::to_string(n); }
 
-std::string cellName(CellIndex c) { return "r" + num(cellRow[c]) + "c" + num(cellColumn[c]); }
-
 enum class House { block, row, column };
 
 CellIndex houseCell(House kind, int house, int k) {
@@ -103,7 +101,7 @@ void explainLineSingle(GuidedSolving& guide, House line) {
   for (int k = 0; k < 9; ++k) {
     const CellIndex c = houseCell(line, house, k);
     if (c == single || !main.Text1(c).text.empty()) continue;
-    t.add(guide.text("is impossible in ", "non può stare nella cella ") + cellName(c));
+    t.add(guide.text("is impossible in ", "non può stare nella cella ") + cellLabel(c));
     const int block = cellBlock[c] - 1;
     const int crossing = row ? cellColumn[c] - 1 : cellRow[c] - 1;
     if (positions(g, House::block, digit, block).empty()) {
@@ -121,7 +119,7 @@ void explainLineSingle(GuidedSolving& guide, House line) {
   }
   t.add(guide.text("therefore in the ", "quindi nella ") + lineName + num(house + 1) +
         guide.text(" the only possible position", " l'unica cella che può occupare"));
-  t.add(guide.text("is the yellow cell ", "è la cella gialla ") + cellName(single));
+  t.add(guide.text("is the yellow cell ", "è la cella gialla ") + cellLabel(single));
   guide.step().explanationText = t.str();
   showAndWait(guide, t.str());
   closeFrame(guide, !row);
@@ -171,12 +169,12 @@ void explainSingleInBlock(GuidedSolving& guide) {
     const BoxState& box = main.Text1(c);
     if (!box.text.empty() || box.backColour != colourNormal) continue;
     main.setBoxBackColour(BoxKind::Text1, c, colourMagenta);
-    t.add("in " + cellName(c) +
+    t.add("in " + cellLabel(c) +
           guide.text(" already deleted by previous steps", " già eliminato da tecniche precedenti"));
   }
   t.add(guide.text("therefore in the block ", "quindi nel settore ") + num(block + 1) +
         guide.text(" the only possible position", " l'unica cella che può occupare"));
-  t.add(guide.text("is the yellow cell ", "è la cella gialla ") + cellName(single));
+  t.add(guide.text("is the yellow cell ", "è la cella gialla ") + cellLabel(single));
   guide.showExplanation(t.str());
   // A stop leaves the lesson on screen with its colours.
   if (guide.waitAtLight() == LightAnswer::stop) return;
@@ -201,7 +199,7 @@ void explainSingleInCell(GuidedSolving& guide) {
       .add(guide.text("We must find a cell where only one candidate is possible.",
                       "Si tratta di trovare una cella dove è possibile solo un candidato."))
       .separator();
-  t.add(guide.text("in the cell ", "nella cella ") + cellName(cell));
+  t.add(guide.text("in the cell ", "nella cella ") + cellLabel(cell));
   for (int k = 1; k <= 9; ++k) {
     if (k == digit) continue;
     CellIndex holder = noCell;
@@ -215,7 +213,7 @@ void explainSingleInCell(GuidedSolving& guide) {
       main.setBoxBackColour(BoxKind::Text1, holder, colourGreen);
       t.add(guide.text("the number ", "il numero ") + num(k) +
             guide.text(" is impossible because already present in ", " non può stare perchè già presente in ") +
-            cellName(holder));
+            cellLabel(holder));
     } else {
       t.add(guide.text("the number ", "il numero ") + num(k) +
             guide.text(" because already deleted by previous steps ", " già eliminato da tecniche precedenti"));
@@ -223,7 +221,7 @@ void explainSingleInCell(GuidedSolving& guide) {
   }
   t.add(
       guide.text("therefore the only possible number for the cell ", "quindi l'unico numero possibile per la cella ") +
-      cellName(cell));
+      cellLabel(cell));
   t.add(guide.text("is the number ", "è il numero ") + num(digit));
   guide.step().explanationText = t.str();
   showAndWait(guide, t.str());
