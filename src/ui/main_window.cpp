@@ -18,7 +18,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "guide/guided_solving.h"
 #include "platform/monotonic_clock.h"
+#include "platform/qt/event_loop_light_wait.h"
+#include "ui/explain/explain_window.h"
 #include "ui/grid_lines_widget.h"
 #include "ui/library/library_browser.h"
 #include "ui/library/library_start.h"
@@ -82,6 +85,7 @@ MainWindow::MainWindow(GridState& grid, BatchContext& context, MessageBoxService
 }
 
 MainWindow::~MainWindow() {
+  guide_.reset();
   model_->setObserver(nullptr);
   delete browser_;  // both read the model
   delete log_;
@@ -97,6 +101,12 @@ void MainWindow::build() {
   // Pixels of the design are pixels at 96 dots per inch.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     scale_ = std::max(1.0, screen->logicalDotsPerInchY() / 96.0);
+
+  light_ = std::make_unique<EventLoopLightWait>();
+  guide_ = std::make_unique<GuidedSolving>(*model_, *light_, [this]() -> ExplanationWindow& {
+    if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
+    return *frmactivity_;
+  });
 
   buildMenus();
   buildToolbars();
@@ -167,6 +177,8 @@ void MainWindow::buildMenus() {
           model_->mnuactivity_Click();
         else if (name == "mnulibreria")
           model_->openLibrary();
+        else if (name == "mnuposition")
+          guide_->mnuposition_Click();
         controlChanged(name);  // a checkable item toggles itself: the model's mark wins
       });
     }
@@ -525,6 +537,7 @@ void MainWindow::focusRequested(BoxKind kind, int index) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   model_->Form_Unload();
+  guide_->endProgram();
   event->accept();
   // Closing the main window ends the program at once, also from inside a nested wait.
   QCoreApplication::exit(0);
@@ -570,6 +583,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (const int k = cellOfName(watched, "Picture1_"); k >= 0) {
     model_->Picture1_Click(k);
+    return true;
+  }
+  if (watched->objectName() == QLatin1String("Pictgo")) {
+    guide_->Pictgo_Click();
+    return true;
+  }
+  if (watched->objectName() == QLatin1String("Pictalt")) {
+    guide_->Pictalt_Click();
+    return true;
+  }
+  if (watched->objectName() == QLatin1String("Picthelp")) {
+    guide_->Picthelp_Click();
     return true;
   }
   if (watched->objectName() == QLatin1String("picstart")) {

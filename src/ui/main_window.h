@@ -23,8 +23,11 @@ namespace nivora {
 
 class LibraryBrowser;
 class LogWindow;
+class ExplainWindow;
+class GuidedSolving;
 class MessageBoxService;
 class MonotonicClock;
+class TrafficLightWait;
 
 class MainWindow : public QMainWindow, private MainWindowObserver {
   Q_OBJECT
@@ -42,6 +45,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   // The log window and the library browser while they exist.
   LogWindow* logWindow() const;
   LibraryBrowser* libraryBrowser() const;
+  GuidedSolving& guide() { return *guide_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,6 +76,9 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   std::unique_ptr<LibraryAccess> library_ = std::make_unique<LibraryAccess>();
   QPointer<LogWindow> log_;
   QPointer<LibraryBrowser> browser_;
+  std::unique_ptr<TrafficLightWait> light_;
+  std::unique_ptr<GuidedSolving> guide_;
+  ExplainWindow* frmactivity_ = nullptr;  // created on first use
   double scale_ = 1.0;
   std::array<QLineEdit*, 81> text1_{};
   std::array<QLineEdit*, 81> text2_{};

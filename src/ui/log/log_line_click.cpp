@@ -21,7 +21,7 @@ void logLineDoubleClicked(MainWindowModel& main, int line) {
   }
   // Line 0, the lines of a stuck grading and those logged while generating have no snapshot.
   if (!log.snapshots().find(line)) return;
-  if (main.onReplayLogLine) main.onReplayLogLine(line);
+  if (main.ritrova) main.ritrova(line);
 }
 
 }  // namespace nivora

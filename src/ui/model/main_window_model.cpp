@@ -245,6 +245,8 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
     mnuedit_Click();
   } else if (key == "activity") {
     mnuactivity_Click();
+  } else if (key == "suggerisci") {
+    if (mnuposition_Click) mnuposition_Click();
   }
 }
 

@@ -95,9 +95,6 @@ class MainWindowModel final : public CandidateDisplay {
   // The window side opens the library browser, modeless, and shows or hides the log window.
   std::function<void()> onOpenLibrary;
   std::function<void(bool shown)> onShowLogWindow;
-  // The replay of a logged step (main.ritrova): called with the index of a log line that has a
-  // snapshot. Unset until guided solving is wired in.
-  std::function<void(int line)> onReplayLogLine;
   int logIndex = 0;  // the log line last double-clicked
   MessageBoxService& messageBox() { return messages_; }
 
@@ -132,6 +129,11 @@ class MainWindowModel final : public CandidateDisplay {
   // Ends a pending traffic-light wait after lightState was set to stop; clearGrid and Form_Unload
   // call it. Unset until the wait is wired in.
   std::function<void()> onAbandonStep;
+  // Guided solving's entries that the window's commands reach, set by guided solving: the hint
+  // command (menu item mnuposition, toolbar key "suggerisci") and the replay of the step of an
+  // activity-log line (the log window's double-click).
+  std::function<void()> mnuposition_Click;
+  std::function<void(int logIndex)> ritrova;
 
   // Public state of the window.
   bool ins_data = false;  // code is writing the digit boxes: Text1_Change ignores the changes

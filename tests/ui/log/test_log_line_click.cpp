@@ -18,7 +18,7 @@ class LogClickTest : public ModelTest {
     log.appendToLast("  r1c1 , ");
     log.snapshots().save(log.appendLine("step C"), nivora::takeSnapshot(grid));
     log.appendLine("no snapshot");
-    model.onReplayLogLine = [this](int line) { replayed.push_back(line); };
+    model.ritrova = [this](int line) { replayed.push_back(line); };
   }
   std::vector<int> replayed;
 };

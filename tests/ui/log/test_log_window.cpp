@@ -17,7 +17,7 @@ class LogWindowTest : public WindowTest {
     log.snapshots().save(log.appendLine("Row 3 hidden single 5"), nivora::takeSnapshot(grid));
     log.appendLine(" *detail");
     log.snapshots().save(log.appendLine("Naked single 7"), nivora::takeSnapshot(grid));
-    model.onReplayLogLine = [this](int line) { replayed.push_back(line); };
+    model.ritrova = [this](int line) { replayed.push_back(line); };
   }
 
   nivora::LogWindow* showLog() {

@@ -1,0 +1,21 @@
+// The explain picture: the explanation window is captioned and placed, then the explainer of the
+// pending step's key runs inside the step's wait.
+#include "guide/explanation_window.h"
+#include "guide/guided_solving.h"
+#include "guide/technique_table.h"
+
+namespace nivora {
+
+void GuidedSolving::explainStep() {
+  ExplanationWindow& window = frmactivity();
+  window.setCaption(text("Explanations - Clik on green traffic lights to proceed",
+                         "Spiegazioni- Clik sul semaforo verde per procedere"));
+  window.placeBesideMainWindow();
+  GuidedProcedure explainer = explainerFor(step().techniqueKey);
+  if (!explainer) return;
+  commandEpochs_.push_back(puzzleEpoch_);
+  explainer(*this);
+  commandEpochs_.pop_back();
+}
+
+}  // namespace nivora

@@ -1,0 +1,22 @@
+#pragma once
+// The explanation window frmactivity as the explainers use it: a caption, a place beside the main
+// window, one text box (Text3) and shown or hidden, never modal.
+#include <string>
+
+namespace nivora {
+
+class ExplanationWindow {
+ public:
+  virtual ~ExplanationWindow() = default;
+  virtual void setCaption(const std::string& caption) = 0;
+  // Top edge at the main window's top, left edge at the main window's left edge plus its width.
+  virtual void placeBesideMainWindow() = 0;
+  // The text of Text3, lines joined by CR LF.
+  virtual void setText(const std::string& text) = 0;
+  virtual std::string text() const = 0;
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  virtual bool isShown() const = 0;
+};
+
+}  // namespace nivora

@@ -1,0 +1,69 @@
+#include "guide/technique_table.h"
+
+#include <array>
+
+#include "guide/techniques/singles_explainers.h"
+
+namespace nivora {
+
+namespace {
+
+// Later techniques replace their nullptr by their procedure.
+constexpr std::array<EngineApplier, 18> appliers{{
+    {"intersections", nullptr},
+    {"nakedpair", nullptr},
+    {"hiddenpair", nullptr},
+    {"findtriple", nullptr},
+    {"findquad", nullptr},
+    {"findxywing", nullptr},
+    {"findxyzwing", nullptr},
+    {"findxwing", nullptr},
+    {"findswordfish", nullptr},
+    {"findjellyfish", nullptr},
+    {"colors", nullptr},  // simple colours
+    {"colors", nullptr},  // X-colours, under the key of simple colours
+    {"ur", nullptr},
+    {"bug", nullptr},
+    {"xychain", nullptr},
+    {"links", nullptr},
+    {"xlinks", nullptr},
+    {"impossible", nullptr},
+}};
+
+constexpr std::array<KeyExplainer, 21> explainers{{
+    {"findSingleInBlock", explainSingleInBlock},
+    {"findSingleInRow", explainSingleInRow},
+    {"findSingleInColumn", explainSingleInColumn},
+    {"findSingleInCell", explainSingleInCell},
+    {"intersections", nullptr},
+    {"nakedpair", nullptr},
+    {"hiddenpair", nullptr},
+    {"findtriple", nullptr},
+    {"findquad", nullptr},
+    {"findxywing", nullptr},
+    {"findxyzwing", nullptr},
+    {"findxwing", nullptr},
+    {"findswordfish", nullptr},
+    {"findjellyfish", nullptr},
+    {"colors", nullptr},
+    {"impossible", nullptr},
+    {"xychain", nullptr},
+    {"links", nullptr},
+    {"xlinks", nullptr},
+    {"ur", nullptr},
+    {"bug", nullptr},
+}};
+
+}  // namespace
+
+std::span<const EngineApplier> engineAppliers() { return appliers; }
+
+std::span<const KeyExplainer> keyExplainers() { return explainers; }
+
+GuidedProcedure explainerFor(std::string_view key) {
+  for (const KeyExplainer& e : explainers)
+    if (key == e.key) return e.explainer;
+  return nullptr;
+}
+
+}  // namespace nivora
