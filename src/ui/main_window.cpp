@@ -17,8 +17,14 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/monotonic_clock.h"
+#include "platform/qt/qt_file_dialog.h"
+#include "platform/qt/qt_puzzle_file_access.h"
+#include "platform/qt/qt_window_printer.h"
 #include "ui/grid_lines_widget.h"
 #include "ui/model/grid_geometry.h"
 #include "ui/model/main_window_texts.h"
@@ -109,6 +115,7 @@ void MainWindow::build() {
   connect(timer2_, &QTimer::timeout, this, [this] { model_->Timer2_Timer(); });
   controls_["Timer2"] = timer2_;
 
+  wireFileAndSolveCommands();
   model_->setObserver(this);
   model_->Form_Load();
   renderAll();
@@ -546,6 +553,30 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// File, print, solve and count commands.
+
+struct MainWindow::CommandServices {
+  explicit CommandServices(QWidget& window) : fileDialog(&window), printer(window) {}
+  QtFileDialog fileDialog;
+  QtPuzzleFileAccess fileAccess;
+  QtWindowPrinter printer;
+};
+
+void MainWindow::wireFileAndSolveCommands() {
+  commandServices_ = std::make_unique<CommandServices>(*this);
+  model_->fileDialog = &commandServices_->fileDialog;
+  model_->fileAccess = &commandServices_->fileAccess;
+  model_->printer = &commandServices_->printer;
+  const std::vector<std::pair<const char*, std::function<void()>>> items = {
+      {"mnunew", [this] { model_->mnunew_Click(); }},   {"mnuopen", [this] { model_->mnuopen_Click(); }},
+      {"mnusave", [this] { model_->mnusave_Click(); }}, {"mnuprint", [this] { model_->mnuprint_Click(); }},
+      {"mnusolve", [this] { model_->mnusolve_Click(); }},
+  };
+  for (const auto& [name, run] : items)
+    if (auto* action = qobject_cast<QAction*>(controls_[name])) connect(action, &QAction::triggered, this, run);
 }
 
 }  // namespace nivora

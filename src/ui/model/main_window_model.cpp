@@ -250,6 +250,8 @@ void MainWindowModel::Toolbar2_ButtonClick(const std::string& key) {
   if (refusedWhileGo()) return;
   if (key == "undo") {
     undoToGivens();
+  } else if (const KeyRun run = runFileAndSolveKey(key); run != KeyRun::notMine) {
+    if (run == KeyRun::stopped) return;
   } else {
     return;
   }
