@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "platform/monotonic_clock.h"
 #include "platform/qt/qt_file_dialog.h"
@@ -570,13 +568,14 @@ void MainWindow::wireFileAndSolveCommands() {
   model_->fileDialog = &commandServices_->fileDialog;
   model_->fileAccess = &commandServices_->fileAccess;
   model_->printer = &commandServices_->printer;
-  const std::vector<std::pair<const char*, std::function<void()>>> items = {
-      {"mnunew", [this] { model_->mnunew_Click(); }},   {"mnuopen", [this] { model_->mnuopen_Click(); }},
-      {"mnusave", [this] { model_->mnusave_Click(); }}, {"mnuprint", [this] { model_->mnuprint_Click(); }},
-      {"mnusolve", [this] { model_->mnusolve_Click(); }},
-  };
-  for (const auto& [name, run] : items)
+  auto wire = [this](const char* name, const std::function<void()>& run) {
     if (auto* action = qobject_cast<QAction*>(controls_[name])) connect(action, &QAction::triggered, this, run);
+  };
+  wire("mnunew", [this] { model_->mnunew_Click(); });
+  wire("mnuopen", [this] { model_->mnuopen_Click(); });
+  wire("mnusave", [this] { model_->mnusave_Click(); });
+  wire("mnuprint", [this] { model_->mnuprint_Click(); });
+  wire("mnusolve", [this] { model_->mnusolve_Click(); });
 }
 
 }  // namespace nivora

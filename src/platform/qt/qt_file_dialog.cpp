@@ -16,7 +16,8 @@ std::optional<std::string> chosen(const QString& name) {
 }  // namespace
 
 std::optional<std::string> QtFileDialog::chooseFileToOpen(std::string_view filter) {
-  return chosen(QFileDialog::getOpenFileName(parent_, QString(), QString(), QString::fromStdString(qtNameFilter(filter))));
+  return chosen(
+      QFileDialog::getOpenFileName(parent_, QString(), QString(), QString::fromStdString(qtNameFilter(filter))));
 }
 
 std::optional<std::string> QtFileDialog::chooseFileToSave(std::string_view filter, const std::string& proposedName) {

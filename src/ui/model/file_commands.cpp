@@ -19,7 +19,9 @@ namespace nivora {
 namespace {
 
 // The digit a digit box shows, 0 for an empty box (or for a text no box may hold).
-int boxDigit(const std::string& text) { return text.size() == 1 && text[0] >= '1' && text[0] <= '9' ? text[0] - '0' : 0; }
+int boxDigit(const std::string& text) {
+  return text.size() == 1 && text[0] >= '1' && text[0] <= '9' ? text[0] - '0' : 0;
+}
 
 std::string digitText(int digit) { return digit == 0 ? std::string() : std::string(1, static_cast<char>('0' + digit)); }
 
@@ -82,7 +84,8 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
   for (CellIndex c = 0; c < 81; ++c)
     digits[c] = givensFirst ? boxDigit(grid_.puzzleCells[c]) : boxDigit(text1_[c].text);
 
-  const std::optional<std::string> name = fileDialog->chooseFileToSave(saveDialogFilter, session.grading.stats.levelDetail);
+  const std::optional<std::string> name =
+      fileDialog->chooseFileToSave(saveDialogFilter, session.grading.stats.levelDetail);
   if (!name) return false;
   if (!fileAccess->replace(*name, puzzleFileContent(*name, digits))) {
     messages_.show(fileErrorMessage(grid_.language));
@@ -134,8 +137,7 @@ void MainWindowModel::showLevelReport(const LevelReport& report) {
   setControlText("txtlivello", report.txtlivello);
   setControlText("txtlivello1", report.txtlivello1);
   setControlText("testototale", report.testototale);
-  for (int level = 1; level <= highestLevel; ++level)
-    setControlText("liv_" + std::to_string(level), report.liv[level]);
+  for (int level = 1; level <= highestLevel; ++level) setControlText("liv_" + std::to_string(level), report.liv[level]);
 }
 
 void MainWindowModel::mnuprint_Click() {

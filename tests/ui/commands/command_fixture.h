@@ -93,7 +93,9 @@ class CommandTest : public ModelTest {
     model.printer = &printer;
   }
 
-  std::string path(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
+  std::string path(const std::string& name) const {
+    return folder.filePath(QString::fromStdString(name)).toStdString();
+  }
   // Writes a file into the temporary folder and returns its path.
   std::string writeFile(const std::string& name, const std::string& content);
   std::string readFile(const std::string& fullPath) const;

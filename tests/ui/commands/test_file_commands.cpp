@@ -140,7 +140,8 @@ TEST_F(FileCommandTest, EveryFormatOpensSavesAndOpensAgainAsTheSamePuzzle) {
         {"in.sav", flatGridText(grid81)},
         {"in.txt", "title without cells\r\n" + flatGridText(grid81)},
         {"in.brv", boxedGridText(grid81)},
-        {"in.sas", [&] {
+        {"in.sas",
+         [&] {
            std::string line;
            for (int d : grid81) (line += std::to_string(d)) += ',';
            return line + "\r\n";
