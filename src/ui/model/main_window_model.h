@@ -86,12 +86,13 @@ class MainWindowModel final : public CandidateDisplay {
   // --- file, print, solve and count commands ---
   // An empty grid to type a puzzle into; nothing is counted or graded until it is saved.
   void mnunew_Click();
-  // Reads the chosen file, then counts, grades and shows the puzzle. A cancelled dialog changes
-  // nothing; a file that cannot be read changes nothing but for the error message.
-  // False when nothing was opened.
+  // Reads the chosen file, then counts, grades and shows the puzzle. False when nothing was opened:
+  // after a cancelled dialog nothing changes, after a file that cannot be read only the error
+  // message shows.
   bool mnuopen_Click();
   // Writes the digit boxes to the chosen file; they become the puzzle, which is counted and graded.
-  // False when nothing was saved.
+  // False when nothing was saved (cancelled, or the error message for a file that cannot be
+  // written); the grid is then as it was.
   bool mnusave_Click();
   void mnuprint_Click();
   // Fills every cell with the solution the current puzzle's count found. False, after its message,

@@ -254,6 +254,7 @@ TEST_F(FileCommandTest, SaveProposesTheLastDetailAppendsToTheLogAndSwitchesThePe
   ASSERT_TRUE(open(writeFile("easy.sav", easyPuzzle)));
   ASSERT_TRUE(model.pencilMarksShown());
   const std::string firstLog = model.session.grading.log.text();
+  const int firstLines = model.session.grading.log.lineCount();
   // A digit typed before the save becomes a given.
   const std::string typed(1, gradeDirectly(easyPuzzle).solution[0]);
   ASSERT_TRUE(model.writeDigitBox(0, typed));
@@ -262,6 +263,15 @@ TEST_F(FileCommandTest, SaveProposesTheLastDetailAppendsToTheLogAndSwitchesThePe
 
   EXPECT_EQ(dialog.proposedNames, std::vector<std::string>{"2x3 - 1x3 "});
   EXPECT_EQ(model.session.grading.log.text(), firstLog + gradeDirectly(withDigit).log);
+  // The steps of the new grading keep their snapshots under their own lines, after the old ones.
+  const auto firstNewStep = model.session.grading.log.snapshots().find(firstLines);
+  ASSERT_TRUE(firstNewStep.has_value());
+  std::string savedGrid = withDigit;
+  for (char& ch : savedGrid)
+    if (ch == '.') ch = '0';
+  EXPECT_EQ(firstNewStep->snapshotGrid, savedGrid);
+  EXPECT_TRUE(model.session.grading.log.snapshots().find(1).has_value());
+  EXPECT_EQ(model.session.grading.stepCounter, model.session.grading.log.lastLine());
   EXPECT_EQ(givensText(), withDigit);
   EXPECT_EQ(model.Text1(0).foreColour, nivora::colourWindowText);  // typed, though a given now
   EXPECT_FALSE(model.pencilMarksShown());
