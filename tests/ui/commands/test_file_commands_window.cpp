@@ -145,6 +145,11 @@ TEST_F(FileWindowTest, ThePrintKeyPutsAnImageOfTheWindowOnAPageOfAPdfFile) {
   EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
   // The window's image is in it, not an empty page.
   EXPECT_GT(bytes.size(), 20'000);
+  // Kept beside the screenshots for a person to look at.
+  QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
+  const QString kept = QStringLiteral(NIVORA_SCREENSHOT_DIR "/main_window_printed.pdf");
+  QFile::remove(kept);
+  EXPECT_TRUE(QFile::copy(pdf, kept));
 
   // A cancelled dialog prints nothing.
   QFile::remove(pdf);
