@@ -2,17 +2,23 @@
 // the choice of the printer, and an image printed into a PDF file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_puzzle_file_access.h"
 #include "platform/qt/qt_window_printer.h"
+#include "ui/files/puzzle_file_texts.h"
 
 namespace uitest {
 namespace {
@@ -36,6 +42,59 @@ int pdfPageCount(const QString& path) {
 void pointAtPdf(QPrinter& printer, const QString& path) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
+}
+
+// Answers the next file dialog once it shows: `answer` gets the dialog, reads what it needs and
+// accepts or rejects it.
+void whenFileDialogShows(std::function<void(QFileDialog&)> answer) {
+  auto* poll = new QTimer;
+  auto attempts = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [poll, attempts, answer] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      poll->deleteLater();
+      answer(*dialog);
+      // A dialog that did not take the answer is closed, so that the test fails instead of hanging.
+      QTimer::singleShot(5000, dialog, [dialog] {
+        if (!dialog->isVisible()) return;
+        ADD_FAILURE() << "the file dialog did not close";
+        dialog->reject();
+      });
+    } else if (++*attempts > 500) {
+      poll->deleteLater();
+      ADD_FAILURE() << "no file dialog showed";
+    }
+  });
+  poll->start(10);
+}
+
+TEST(QtFileDialogs, ShowTheConvertedFiltersProposeTheNameAndReturnTheChoice) {
+  QTemporaryDir folder;
+  QWidget parent;
+  nivora::QtFileDialog dialogs(&parent);
+  const QString chosen = folder.filePath(QStringLiteral("chosen.sav"));
+
+  ASSERT_TRUE(nivora::QtPuzzleFileAccess().replace(chosen.toStdString(), "x"));
+  QStringList openFilters;
+  whenFileDialogShows([&](QFileDialog& d) {
+    openFilters = d.nameFilters();
+    d.selectFile(chosen);
+    static_cast<QDialog&>(d).accept();
+  });
+  EXPECT_EQ(dialogs.chooseFileToOpen(nivora::openDialogFilter), chosen.toStdString());
+  ASSERT_EQ(openFilters.size(), 5);
+  EXPECT_EQ(openFilters[3], QStringLiteral("nivorasol (*.nvr *.txt)"));
+
+  QString proposed;
+  QStringList saveFilters;
+  whenFileDialogShows([&](QFileDialog& d) {
+    proposed = d.selectedFiles().value(0);
+    saveFilters = d.nameFilters();
+    d.reject();
+  });
+  EXPECT_EQ(dialogs.chooseFileToSave(nivora::saveDialogFilter, "2x3 - 1x3 "), std::nullopt);
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral("/2x3 - 1x3 "))) << proposed.toStdString();
+  EXPECT_EQ(saveFilters.size(), 4);
+  EXPECT_EQ(saveFilters.value(3), QStringLiteral("brevalto (*.brv)"));
 }
 
 TEST(PuzzleFileAccess, ReplacesAFileWholeAndFailsWithoutTouchingWhatIsThere) {
