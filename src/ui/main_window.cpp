@@ -17,11 +17,15 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "guide/guided_solving.h"
 #include "platform/monotonic_clock.h"
 #include "platform/qt/event_loop_light_wait.h"
 #include "ui/explain/explain_window.h"
+#include "platform/qt/qt_file_dialog.h"
+#include "platform/qt/qt_puzzle_file_access.h"
+#include "platform/qt/qt_window_printer.h"
 #include "ui/grid_lines_widget.h"
 #include "ui/library/library_browser.h"
 #include "ui/library/library_start.h"
@@ -127,6 +131,7 @@ void MainWindow::build() {
   connect(timer2_, &QTimer::timeout, this, [this] { model_->Timer2_Timer(); });
   controls_["Timer2"] = timer2_;
 
+  wireFileAndSolveCommands();
   model_->setObserver(this);
   wireLibraryAndLog();
   model_->Form_Load();
@@ -606,6 +611,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// File, print, solve and count commands.
+
+struct MainWindow::CommandServices {
+  explicit CommandServices(QWidget& window) : fileDialog(&window), printer(window) {}
+  QtFileDialog fileDialog;
+  QtPuzzleFileAccess fileAccess;
+  QtWindowPrinter printer;
+};
+
+void MainWindow::wireFileAndSolveCommands() {
+  commandServices_ = std::make_unique<CommandServices>(*this);
+  model_->fileDialog = &commandServices_->fileDialog;
+  model_->fileAccess = &commandServices_->fileAccess;
+  model_->printer = &commandServices_->printer;
+  auto wire = [this](const char* name, const std::function<void()>& run) {
+    if (auto* action = qobject_cast<QAction*>(controls_[name])) connect(action, &QAction::triggered, this, run);
+  };
+  wire("mnunew", [this] { model_->mnunew_Click(); });
+  wire("mnuopen", [this] { model_->mnuopen_Click(); });
+  wire("mnusave", [this] { model_->mnusave_Click(); });
+  wire("mnuprint", [this] { model_->mnuprint_Click(); });
+  wire("mnusolve", [this] { model_->mnusolve_Click(); });
 }
 
 }  // namespace nivora

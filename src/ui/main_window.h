@@ -53,7 +53,10 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
 
  private:
   struct Owned;
+  struct CommandServices;
   void build();
+  // The file, print, solve and count commands of the menus, on the toolkit's dialogs and printer.
+  void wireFileAndSolveCommands();
   void buildMenus();
   void buildToolbars();
   void buildGrid(QWidget* board);
@@ -79,6 +82,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   std::unique_ptr<TrafficLightWait> light_;
   std::unique_ptr<GuidedSolving> guide_;
   ExplainWindow* frmactivity_ = nullptr;  // created on first use
+  std::unique_ptr<CommandServices> commandServices_;
   double scale_ = 1.0;
   std::array<QLineEdit*, 81> text1_{};
   std::array<QLineEdit*, 81> text2_{};

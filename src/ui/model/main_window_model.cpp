@@ -256,6 +256,8 @@ void MainWindowModel::Toolbar2_ButtonClick(const std::string& key) {
     undoToGivens();
   } else if (key == "libreria") {
     openLibrary();
+  } else if (const KeyRun run = runFileAndSolveKey(key); run != KeyRun::notMine) {
+    if (run == KeyRun::stopped) return;
   } else {
     return;
   }

@@ -20,9 +20,13 @@
 
 namespace nivora {
 
+class FileDialogService;
+struct LevelReport;
 class MainWindowObserver;
 class MessageBoxService;
 class MonotonicClock;
+class PuzzleFileAccess;
+class WindowPrinter;
 
 class MainWindowModel final : public CandidateDisplay {
  public:
@@ -78,6 +82,31 @@ class MainWindowModel final : public CandidateDisplay {
   // --- commands of the toolbars that these procedures serve ---
   void Toolbar1_ButtonClick(const std::string& key);
   void Toolbar2_ButtonClick(const std::string& key);
+
+  // --- file, print, solve and count commands ---
+  // An empty grid to type a puzzle into; nothing is counted or graded until it is saved.
+  void mnunew_Click();
+  // Reads the chosen file, then counts, grades and shows the puzzle. False when nothing was opened:
+  // after a cancelled dialog nothing changes, after a file that cannot be read only the error
+  // message shows.
+  bool mnuopen_Click();
+  // Writes the digit boxes to the chosen file; they become the puzzle, which is counted and graded.
+  // False when nothing was saved (cancelled, or the error message for a file that cannot be
+  // written); the grid is then as it was.
+  bool mnusave_Click();
+  void mnuprint_Click();
+  // Fills every cell with the solution the current puzzle's count found. False, after its message,
+  // when the grid is complete or no unique solution of the puzzle is known.
+  bool mnusolve_Click();
+  // The key "conta": counts the solutions of the givens and tells how many there are. False, after
+  // its message, when the grid is complete.
+  bool countCommand();
+
+  // The services of these commands; the window sets them, tests set fakes. A command whose service
+  // is not set does nothing.
+  FileDialogService* fileDialog = nullptr;
+  PuzzleFileAccess* fileAccess = nullptr;
+  WindowPrinter* printer = nullptr;
 
   // --- game clock ---
   void picstart_Click();
@@ -157,6 +186,16 @@ class MainWindowModel final : public CandidateDisplay {
   void showCounts();
   void abandonPendingStep();
   void setEditMode(bool on);
+
+  // The file, print, solve and count keys of Toolbar2: whether the key is one of them, and whether
+  // it ran (false after a refusal or a failed precondition).
+  enum class KeyRun { notMine, ran, stopped };
+  KeyRun runFileAndSolveKey(const std::string& key);
+  bool savePuzzle(bool givensOnlyWhenComplete);
+  void reloadFromGivens();
+  void enterPuzzleAfterCount();
+  void showLevelReport(const LevelReport& report);
+  void showEmptyBoxesAsTyped();
 
   GridState& grid_;
   BatchContext& context_;

@@ -1,0 +1,124 @@
+#pragma once
+// The main-window model with scripted file dialogs, real files in a temporary folder and a recording
+// printer, for the file, print, solve and count commands.
+#include <QTemporaryDir>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_dialog.h"
+#include "platform/qt/qt_puzzle_file_access.h"
+#include "platform/window_printer.h"
+#include "ui/model_fixture.h"
+
+namespace uitest {
+
+// A puzzle made for these tests that singles solve: one solution, graded at level 2 with uses of
+// levels 1 and 2.
+inline constexpr const char* easyPuzzle =
+    ".9.8.4..7....9.....34...1..4.6.1..8...3.........583...6.1...34.9..3......4.6...58";
+// Puzzles of tests/data/counter_cases.txt: two solutions, none, and more than 500.
+inline constexpr const char* twoSolutions =
+    ".75....6.6......74..8..59.3..65.3....3..6..8......74..1.78..3..26......8.8....62.";
+inline constexpr const char* noSolution =
+    "8275..496............984.............1..9..5..357.681..89...52....3.9.....68.17..";
+inline constexpr const char* over500Solutions =
+    "...7.9.....34685...9.....4...1...9.5.........96.8.5.73...183.5......2...85..4..31";
+inline constexpr const char* emptyGrid =
+    ".................................................................................";
+
+// Answers each dialog with the next scripted name (nothing = cancel) and records what it was asked.
+class ScriptedFileDialog final : public nivora::FileDialogService {
+ public:
+  std::optional<std::string> chooseFileToOpen(std::string_view filter) override {
+    openFilters.emplace_back(filter);
+    return next();
+  }
+  std::optional<std::string> chooseFileToSave(std::string_view filter, const std::string& proposedName) override {
+    saveFilters.emplace_back(filter);
+    proposedNames.push_back(proposedName);
+    return next();
+  }
+
+  std::deque<std::optional<std::string>> answers;
+  std::vector<std::string> openFilters;
+  std::vector<std::string> saveFilters;
+  std::vector<std::string> proposedNames;
+
+ private:
+  std::optional<std::string> next() {
+    if (answers.empty()) {
+      ADD_FAILURE() << "a file dialog was shown that the test did not expect";
+      return std::nullopt;
+    }
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+class RecordingPrinter final : public nivora::WindowPrinter {
+ public:
+  void printWindowImage() override { ++prints; }
+  int prints = 0;
+};
+
+// Real files, except that writes can be made to fail; counts the bytes handed to the reader.
+class TestFileAccess final : public nivora::PuzzleFileAccess {
+ public:
+  bool read(const std::string& fileName, const std::function<bool(std::string_view)>& consume) override {
+    return files.read(fileName, [&](std::string_view bytes) {
+      bytesRead += bytes.size();
+      return consume(bytes);
+    });
+  }
+  bool replace(const std::string& fileName, std::string_view content) override {
+    return !failWrites && files.replace(fileName, content);
+  }
+
+  nivora::QtPuzzleFileAccess files;
+  bool failWrites = false;
+  std::size_t bytesRead = 0;
+};
+
+class CommandTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    ASSERT_TRUE(folder.isValid());
+    context.messageBox = &messages;
+    model.fileDialog = &dialog;
+    model.fileAccess = &files;
+    model.printer = &printer;
+  }
+
+  std::string path(const std::string& name) const {
+    return folder.filePath(QString::fromStdString(name)).toStdString();
+  }
+  // Writes a file into the temporary folder and returns its path.
+  std::string writeFile(const std::string& name, const std::string& content);
+  std::string readFile(const std::string& fullPath) const;
+
+  // Opens the file through the menu item, the dialog answering with its path.
+  bool open(const std::string& fullPath) {
+    dialog.answers.push_back(fullPath);
+    return model.mnuopen_Click();
+  }
+  bool save(const std::string& fullPath) {
+    dialog.answers.push_back(fullPath);
+    return model.mnusave_Click();
+  }
+
+  // The digit boxes as a puzzle text, "." for an empty box.
+  std::string boxesText() const;
+  // The givens as a puzzle text.
+  std::string givensText() const;
+
+  QTemporaryDir folder;
+  ScriptedFileDialog dialog;
+  TestFileAccess files;
+  RecordingPrinter printer;
+};
+
+}  // namespace uitest
