@@ -55,7 +55,8 @@ bool nothingApplies(const GridState& end) {
   std::vector<std::pair<CellIndex, int>> removed;
   for (CellIndex c = 0; c < 81; ++c)
     for (int d = 1; d <= 9; ++d)
-      if ((before.candidateMask[c] & digitBit[d]) && !(after.candidateMask[c] & digitBit[d])) removed.emplace_back(c, d);
+      if ((before.candidateMask[c] & digitBit[d]) && !(after.candidateMask[c] & digitBit[d]))
+        removed.emplace_back(c, d);
   if (removed.size() != 1) return ::testing::AssertionFailure() << removed.size() << " candidates removed";
   const auto [cell, digit] = removed[0];
   CellIndex named = cell;

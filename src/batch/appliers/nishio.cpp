@@ -14,8 +14,7 @@ std::string contradictionLine(const ChainTables& t) {
   if (t.nishioHouseContradiction)
     return " * " + std::to_string(t.nishioContradictionDigit) + " no more possible in " + t.nishioContradictionKind +
            " " + std::to_string(t.nishioContradictionIndex + 1);
-  return " * also " + cellLabel(t.nishioContradictionCell) + "=" +
-         std::to_string(t.nishioChainDigit[t.chainScore - 1]);
+  return " * also " + cellLabel(t.nishioContradictionCell) + "=" + std::to_string(t.nishioChainDigit[t.chainScore - 1]);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ struct ChainCase {
 };
 
 // The links of the forcing net of the second case, the same in both languages.
-const Lines forcingLinks = {" * r9c7 <> 3", " * r9c9 <> 3", " * r8c9 = 3", " * r2c9 <> 3", " * r6c5 <> 3",
-                            " * r6c4 = 3",  " * r2c4 <> 3", " * r2c5 <> 3", " * r2c6 = 3", " * r2c6 <> 9",
+const Lines forcingLinks = {" * r9c7 <> 3", " * r9c9 <> 3", " * r8c9 = 3",  " * r2c9 <> 3", " * r6c5 <> 3",
+                            " * r6c4 = 3",  " * r2c4 <> 3", " * r2c5 <> 3", " * r2c6 = 3",  " * r2c6 <> 9",
                             " * r8c9 <> 9", " * r8c1 = 9",  " * r2c1 <> 9", " * r2c6 = 9"};
 
 Lines join(Lines a, const Lines& b, const Lines& c = {}) {
@@ -58,8 +58,8 @@ Lines join(Lines a, const Lines& b, const Lines& c = {}) {
 std::vector<ChainCase> cases() {
   return {
       // Chain r5c6 6+ r5c4 4+ r4c4 6+: the start r5c6 is never named.
-      {"XY-chain of two links", "47.9.3..89....2....5....3....7.21.3.3...7..25.1...86...2..64...6.....5...9.....1.", true,
-       true, xychain, 19, Lines{"XY CHAIN, 6 , or in r5c4 , or in r4c4", " * If r5c4 = 6 then", " * r4c4 = 6"},
+      {"XY-chain of two links", "47.9.3..89....2....5....3....7.21.3.3...7..25.1...86...2..64...6.....5...9.....1.",
+       true, true, xychain, 19, Lines{"XY CHAIN, 6 , or in r5c4 , or in r4c4", " * If r5c4 = 6 then", " * r4c4 = 6"},
        Lines{"CATENA XY 6 , o in r5c4 , o in r4c4", " * Se r5c4 = 6 allora", " * r4c4 = 6"}, "r5c6", 6, true},
       // Chain r6c9 3+ r6c8 4+ r4c8 1+ r5c8 4+ r6c8 3+: both ends are r6c8, and the If line
       // carries the start digit with the sign of node 1.
