@@ -9,11 +9,15 @@
 #include "batch/appliers/find_xwing.h"
 #include "batch/appliers/find_xywing.h"
 #include "batch/appliers/find_xyzwing.h"
+#include "batch/appliers/forcing_chain.h"
 #include "batch/appliers/hidden_pair.h"
 #include "batch/appliers/intersections.h"
+#include "batch/appliers/loops.h"
 #include "batch/appliers/naked_pair.h"
+#include "batch/appliers/nishio.h"
 #include "batch/appliers/unique_rectangle.h"
 #include "batch/appliers/x_colors.h"
+#include "batch/appliers/xy_chain.h"
 
 namespace nivora {
 
@@ -33,6 +37,10 @@ SilentApplierTable silentAppliers() {
   t.set(SilentTechnique::findxwing, findxwing);
   t.set(SilentTechnique::findswordfish, findswordfish);
   t.set(SilentTechnique::findjellyfish, findjellyfish);
+  t.set(SilentTechnique::xychain, xychain);
+  t.set(SilentTechnique::links, links);
+  t.set(SilentTechnique::xlinks, xlinks);
+  t.set(SilentTechnique::impossible, impossible);
   return t;
 }
 

@@ -74,6 +74,10 @@ inline int levelOfStepLine(const std::string& line) {
   if (line.rfind("X-COLORS CONTRADICTION,", 0) == 0) return 16;
   if (line.rfind("UNIQUE RECTANGLE ", 0) == 0) return 17;
   if (line.rfind("BUG in ", 0) == 0) return 18;
+  if (line.rfind("XY CHAIN, ", 0) == 0) return 19;
+  if (line.rfind("LOOP, contradiction found, ", 0) == 0) return 20;
+  if (line.rfind("FORCING CHAIN, number ", 0) == 0) return 21;
+  if (line.rfind("NISHIO CHAIN - If ", 0) == 0) return 21;
   return 0;
 }
 

@@ -35,17 +35,9 @@ std::string twoSolutionPuzzle() {
   return "";
 }
 
-// The first sample puzzles whose grading ends the given way.
-std::vector<std::string> samplesEnding(SolveOutcome::Ending ending, std::size_t wanted) {
-  std::vector<std::string> out;
-  for (const std::string& p : testsupport::samplePuzzles()) {
-    Grading r;
-    grade(r, p);
-    if (!r.solution.empty() && r.outcome.ending == ending) out.push_back(p);
-    if (out.size() == wanted) break;
-  }
-  return out;
-}
+// A puzzle with one solution on which every technique gives out after a few chain steps: the
+// sample has none left.
+const char* stuckPuzzle = "7.....4...2..7..8...3..8..9...5..3...6..2..9...1..7..6...3..9...3..4..6...9..1..5";
 
 SilentApplierTable noAppliers() { return SilentApplierTable{}; }
 
@@ -144,8 +136,6 @@ TEST(SilentSolver, TwoLastCellsGradeZeroWithTheWholeLog) {
 }
 
 TEST(SilentSolver, CallerTagDecidesCounterSnapshotsAndMessageBox) {
-  const std::vector<std::string> stuck = samplesEnding(SolveOutcome::Ending::stuckOneSolution, 1);
-  ASSERT_EQ(stuck.size(), 1u) << "no sample puzzle beyond singles, intersections and pairs";
   const struct {
     const char* tag;
     bool interactive;
@@ -164,7 +154,7 @@ TEST(SilentSolver, CallerTagDecidesCounterSnapshotsAndMessageBox) {
     RecordingMessageBox box;
     r.ctx.CallingRoutine = t.tag;
     r.ctx.messageBox = &box;
-    grade(r, stuck[0]);
+    grade(r, stuckPuzzle);
     ASSERT_EQ(r.outcome.ending, SolveOutcome::Ending::stuckOneSolution);
     const std::string message = stuckMessage(english);
     EXPECT_EQ(box.shown, t.interactive ? std::vector<std::string>{message} : std::vector<std::string>{});
@@ -178,15 +168,16 @@ TEST(SilentSolver, CallerTagDecidesCounterSnapshotsAndMessageBox) {
 TEST(SilentSolver, StuckWithOneSolutionGradesTwentyOneAndSaysSo) {
   for (const int language : {english, italian}) {
     SCOPED_TRACE(language);
-    const std::vector<std::string> stuck = samplesEnding(SolveOutcome::Ending::stuckOneSolution, 1);
-    ASSERT_FALSE(stuck.empty());
     Grading r;
     RecordingMessageBox box;
     r.ctx.messageBox = &box;
     r.g.language = static_cast<std::int16_t>(language);
-    grade(r, stuck[0]);
+    grade(r, stuckPuzzle);
     EXPECT_EQ(r.state.stats.puzzleLevel, 21);
-    EXPECT_EQ(r.state.stats.levelUseCount[21], 0);
+    // The stuck rule counts no use of level 21: only the logged chain steps count.
+    if (language == english) {
+      EXPECT_EQ(r.state.stats.levelUseCount, countsFromLog(r.state.log));
+    }
     const int last = r.state.log.lastLine();
     const std::string lines = r.state.log.line(last - 1) + "\r\n" + r.state.log.line(last);
     EXPECT_EQ(lines, language == english ? "                 Puzzle with 1 solution\r\n I can't solve the nivora with "
@@ -214,7 +205,9 @@ TEST(SilentSolver, StuckWithTwoSolutionsEndsSilently) {
   EXPECT_EQ(r.state.log.text(), "");
   EXPECT_EQ(r.state.stepCounter, 0);
   EXPECT_TRUE(box.shown.empty());
-  EXPECT_EQ(r.state.stats.puzzleLevel, 0);
+  // The forcing-chain search found no net: level 21, uncounted.
+  EXPECT_EQ(r.state.stats.puzzleLevel, 21);
+  EXPECT_EQ(r.state.stats.levelUseCount, LevelCounts{});
 }
 
 TEST(SilentSolver, CompleteGridAtStart) {

@@ -167,7 +167,8 @@ TEST_F(BatchTool, RejectsWhatItCannotDo) {
 }
 
 // The default mode grades as an opened puzzle is graded; a one-hole grid and the empty grid pin
-// every field of the line.
+// every field of the line. The empty grid ends at level 21 without a counted step: the
+// forcing-chain search finds no net there.
 TEST_F(BatchTool, GradesEachPuzzleAsAnOpenedPuzzle) {
   const std::string solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
   std::string oneHole = solved;
@@ -179,7 +180,7 @@ TEST_F(BatchTool, GradesEachPuzzleAsAnOpenedPuzzle) {
   const std::string oneHoleLine = "{\"puzzle\":\"" + oneHole + "\",\"solutions\":1,\"solution\":\"" + solved +
                                   "\",\"level\":0,\"counts\":" + counts +
                                   ",\"score\":0,\"detail\":\"\",\"complete\":true,\"steps\":1";
-  const std::string emptyLine = "{\"puzzle\":\"" + empty + "\",\"solutions\":2,\"solution\":\"\",\"level\":0,\"counts\":" +
+  const std::string emptyLine = "{\"puzzle\":\"" + empty + "\",\"solutions\":2,\"solution\":\"\",\"level\":21,\"counts\":" +
                                 counts + ",\"score\":0,\"detail\":\"\",\"complete\":false,\"steps\":0";
   ToolRun r = run("'" + input.string() + "'");
   EXPECT_EQ(r.exitCode, 0) << r.err;
