@@ -22,8 +22,11 @@ struct DirectGrading {
   std::string solution;
 };
 
-DirectGrading gradeDirectly(const std::string& puzzle) {
+// The solution digits that an earlier puzzle left guide the chain searches of a puzzle without a
+// unique solution, so a direct grading starts from them too.
+DirectGrading gradeDirectly(const std::string& puzzle, const std::string& earlierSolution = "") {
   nivora::GridState g;
+  std::copy(earlierSolution.begin(), earlierSolution.end(), g.solutionDigit.begin());
   nivora::loadGivens(g, *nivora::parsePuzzleText(puzzle));
   nivora::BatchContext ctx;
   nivora::SolutionCounter counter;
@@ -124,7 +127,7 @@ TEST_F(FileCommandTest, AnOpenedPuzzleIsCountedGradedAndShownAsTheBatchRoadDoes)
 TEST_F(FileCommandTest, OpeningAnotherPuzzleReplacesTheLogAndTheLevel) {
   ASSERT_TRUE(open(writeFile("a.sav", flatGridText(digits(easyPuzzle)))));
   ASSERT_TRUE(open(writeFile("b.sav", flatGridText(digits(twoSolutions)))));
-  const DirectGrading direct = gradeDirectly(twoSolutions);
+  const DirectGrading direct = gradeDirectly(twoSolutions, gradeDirectly(easyPuzzle).solution);
   EXPECT_EQ(model.session.grading.log.text(), direct.log);
   EXPECT_EQ(model.control("txtlivello").text, "");  // a puzzle that is not finished has no level
   expectEntered(twoSolutions);
