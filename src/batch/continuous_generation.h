@@ -54,7 +54,6 @@ std::string secondsText(double seconds);
 // start (counted across midnight), a stop request is seen after a puzzle (or ends one being
 // made), or `acceptedLimit` puzzles were accepted.
 ContinuousOutcome genera_e_conta(GridState& g, BatchContext& ctx, GradingState& state, SolutionCounter& counter,
-                                 const ContinuousServices& services,
-                                 std::optional<int> acceptedLimit = std::nullopt);
+                                 const ContinuousServices& services, std::optional<int> acceptedLimit = std::nullopt);
 
 }  // namespace nivora

@@ -31,9 +31,9 @@ struct GeneratorServices {
 };
 
 struct GeneraOutcome {
-  bool made = false;  // false only when a stop request ended the generation first
-  int attempts = 0;   // placements begun: one, plus one per restart after a contradiction
-  int reductions = 0; // groups of givens removed
+  bool made = false;   // false only when a stop request ended the generation first
+  int attempts = 0;    // placements begun: one, plus one per restart after a contradiction
+  int reductions = 0;  // groups of givens removed
   SolveOutcome grading;
 };
 

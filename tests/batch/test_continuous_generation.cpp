@@ -50,9 +50,14 @@ TEST(ContinuousGeneration, StuckGradingStoresItsOwnGrade) {
 }
 
 TEST(ContinuousGeneration, SecondsText) {
-  const std::vector<std::pair<double, std::string>> cases{
-      {0.0, "0"},        {3.0, "3"},          {0.25, "0.25"},       {12.5, "12.5"},
-      {0.0000125, "0.000013"}, {25000.126, "25000.13"}, {86399.5, "86399.5"}, {1234567.8, "1234568"}};
+  const std::vector<std::pair<double, std::string>> cases{{0.0, "0"},
+                                                          {3.0, "3"},
+                                                          {0.25, "0.25"},
+                                                          {12.5, "12.5"},
+                                                          {0.0000125, "0.000013"},
+                                                          {25000.126, "25000.13"},
+                                                          {86399.5, "86399.5"},
+                                                          {1234567.8, "1234568"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(secondsText(seconds), text) << seconds;
 }
 
@@ -165,9 +170,8 @@ TEST_F(ContinuousRun, ProgressLinesNewestOnTop) {
   // Readings: the start, then before each puzzle, and after each acceptance, 0.25 s apart.
   const SteppingClock clock(100.0, 0.25);
   std::vector<double> acceptances;
-  const ContinuousOutcome outcome = run(clock, 8, false, 2, [&](const LibraryRecord&) {
-    acceptances.push_back(clock.last());
-  });
+  const ContinuousOutcome outcome =
+      run(clock, 8, false, 2, [&](const LibraryRecord&) { acceptances.push_back(clock.last()); });
   ASSERT_EQ(outcome.accepted, 2);
   const std::vector<LibraryRecord> records = readBack();
   ASSERT_EQ(records.size(), 2u);

@@ -44,7 +44,8 @@ class BatchToolGenerate : public ::testing::Test {
 
   ToolRun run(const std::string& args, const fs::path& input = {}) {
     const std::string command = "'" + tool_ + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" +
-                                (dir_ / "err").string() + "' <" + (input.empty() ? "/dev/null" : "'" + input.string() + "'");
+                                (dir_ / "err").string() + "' <" +
+                                (input.empty() ? "/dev/null" : "'" + input.string() + "'");
     const int status = std::system(command.c_str());
     ToolRun r;
     if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
@@ -75,7 +76,8 @@ class BatchToolGenerate : public ::testing::Test {
     for (std::size_t i = 0; i < generated.size(); ++i) {
       const std::string puzzle = puzzleOf(generated[i]);
       const auto givens = 81 - std::count(puzzle.begin(), puzzle.end(), '.');
-      EXPECT_EQ(generated[i], graded[i].substr(0, graded[i].size() - 1) + ",\"givens\":" + std::to_string(givens) + "}");
+      EXPECT_EQ(generated[i],
+                graded[i].substr(0, graded[i].size() - 1) + ",\"givens\":" + std::to_string(givens) + "}");
       EXPECT_NE(generated[i].find("\"solutions\":1,"), std::string::npos);
     }
   }

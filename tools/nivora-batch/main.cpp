@@ -1,12 +1,11 @@
 // Headless runs of the core over a file of puzzles; one JSON object per puzzle on stdout.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include <csignal>
 
 #include "count_mode.h"
 #include "generate_mode.h"

@@ -1,9 +1,10 @@
+#include "platform/time_of_day.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
 #include "platform/random_source.h"
-#include "platform/time_of_day.h"
 
 namespace nivora {
 
@@ -12,8 +13,7 @@ double SystemTimeOfDay::secondsSinceMidnight() const {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  const auto fraction =
-      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
+  const auto fraction = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
