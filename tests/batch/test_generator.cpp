@@ -102,6 +102,40 @@ void watch(Watched& w, RandomSource& random, bool mirrors) {
     w.clues.insert(w.clues.begin(), {w.attempt[i].cell, w.attempt[i].value[0] - '0'});
 }
 
+// The reduction redone with the tests' solver from the clue list: groups tried by their lowest
+// cell 0..40 while it is still a given, each removal kept only when one solution remains.
+struct Reduction {
+  std::string givens;
+  int attempts = 0, reductions = 0;
+};
+
+Reduction reduceWithReferenceSolver(const std::vector<ClueEntry>& clues, bool mirrors) {
+  Reduction r{std::string(81, '.')};
+  for (const ClueEntry& e : clues) r.givens[e.cell] = static_cast<char>('0' + e.digit);
+  std::string board = r.givens;
+  for (int i = 0; i <= 40; ++i) {
+    if (board[i] == '.') continue;
+    ++r.attempts;
+    for (CellIndex m : groupOf(i, mirrors)) board[m] = '.';
+    if (testsupport::referenceSolve(board).solutions == 1) {
+      r.givens = board;
+      ++r.reductions;
+    } else {
+      board = r.givens;
+    }
+  }
+  return r;
+}
+
+void expectReductionOf(const Watched& w, bool mirrors) {
+  const Reduction expected = reduceWithReferenceSolver(w.clues, mirrors);
+  EXPECT_EQ(puzzleText(w.r.g), expected.givens);
+  EXPECT_EQ(w.r.outcome.reductions, expected.reductions);
+  EXPECT_EQ(w.r.progress.text().find("coppia analizzata " + std::to_string(expected.attempts) + "\r\n"),
+            w.r.progress.text().find("coppia analizzata "))
+      << "the last group tried is the newest line of its kind";
+}
+
 TEST(Generator, ClueListOfTheHalfTurn) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
@@ -152,6 +186,7 @@ TEST(Generator, ClueListOfTheHalfTurn) {
       if (!w.r.g.puzzleCells[c].empty()) {
         EXPECT_TRUE(entered.count(c)) << c;
       }
+    expectReductionOf(w, false);
     // The pencil display is switched at the start and back at the end.
     EXPECT_EQ(w.recorder.events.front().kind, Event::pencil);
     EXPECT_EQ(w.recorder.events.back().kind, Event::pencil);
@@ -170,6 +205,7 @@ TEST(Generator, ClueGroupsWithMirrors) {
     for (const ClueEntry& e : w.clues) entered.insert(e.cell);
     for (int c : entered)
       for (CellIndex m : groupOf(c, true)) EXPECT_TRUE(entered.count(m)) << c << " without " << m;
+    expectReductionOf(w, true);
   }
 }
 
