@@ -15,7 +15,7 @@ LibraryRecord generatedRecord(const GridState& g, const LevelStatistics& stats, 
                               bool supersymmetric) {
   LibraryRecord r;
   r.progressivo = progressivo;
-  r.supersimmetrico = supersymmetric ? "s" : "";
+  r.supersimmetrico = std::string(supersymmetric ? 1 : 0, 's');  // "s" or ""
   r.stringa.assign(81, '.');
   for (CellIndex c = 0; c < 81; ++c) {
     if (g.puzzleCells[c].empty()) continue;
