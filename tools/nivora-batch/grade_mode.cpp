@@ -32,37 +32,40 @@ std::string snapshotsJson(const SnapshotStore& store) {
 
 }  // namespace
 
+JsonLine gradedPuzzleJson(const std::string& puzzle, const Options& options, SolutionCounter& counter) {
+  // Each puzzle starts from a fresh run: no level, score or detail carried over from the last.
+  GridState grid;
+  grid.language = static_cast<std::int16_t>(options.language);
+  GradingState state;
+  BatchContext ctx;  // caller tag "": snapshots are taken; the stuck message box goes nowhere
+  const Digits81 givens = *parsePuzzleText(puzzle);
+  for (int c = 0; c < 81; ++c) grid.puzzleCells[c] = givens[c] ? std::string(1, char('0' + givens[c])) : "";
+  const PuzzleEntry entry = countAndGrade(grid, ctx, counter, state);
+
+  const std::string solution = entry.solutionCount == 1 ? std::string(grid.solutionDigit.data(), 81) : "";
+  std::vector<int> counts(state.stats.levelUseCount.begin() + 1, state.stats.levelUseCount.end());
+  std::vector<std::string> lines;
+  for (int i = 1; i < state.log.lineCount(); ++i) lines.push_back(state.log.line(i));
+
+  JsonLine json;
+  json.field("puzzle", puzzle)
+      .field("solutions", entry.solutionCount)
+      .field("solution", solution)
+      .field("level", state.stats.puzzleLevel)
+      .field("counts", counts)
+      .field("score", static_cast<std::int64_t>(state.stats.difficultyScore))
+      .field("detail", state.stats.levelDetail)
+      .field("complete", grid.filledCount == 81)
+      .field("steps", static_cast<int>(state.log.snapshots().size()));
+  if (options.withLog) json.field("log", lines);
+  if (options.withSnapshots) json.rawField("snapshots", snapshotsJson(state.log.snapshots()));
+  return json;
+}
+
 int runGradeMode(PuzzleReader& reader, std::FILE* out, std::FILE* err, const char* inputName, const Options& options) {
   SolutionCounter counter;
-  return forEachPuzzle(reader, out, err, inputName, [&](const std::string& puzzle) {
-    // Each puzzle starts from a fresh run: no level, score or detail carried over from the last.
-    GridState grid;
-    grid.language = static_cast<std::int16_t>(options.language);
-    GradingState state;
-    BatchContext ctx;  // caller tag "": snapshots are taken; the stuck message box goes nowhere
-    const Digits81 givens = *parsePuzzleText(puzzle);
-    for (int c = 0; c < 81; ++c) grid.puzzleCells[c] = givens[c] ? std::string(1, char('0' + givens[c])) : "";
-    const PuzzleEntry entry = countAndGrade(grid, ctx, counter, state);
-
-    const std::string solution = entry.solutionCount == 1 ? std::string(grid.solutionDigit.data(), 81) : "";
-    std::vector<int> counts(state.stats.levelUseCount.begin() + 1, state.stats.levelUseCount.end());
-    std::vector<std::string> lines;
-    for (int i = 1; i < state.log.lineCount(); ++i) lines.push_back(state.log.line(i));
-
-    JsonLine json;
-    json.field("puzzle", puzzle)
-        .field("solutions", entry.solutionCount)
-        .field("solution", solution)
-        .field("level", state.stats.puzzleLevel)
-        .field("counts", counts)
-        .field("score", static_cast<std::int64_t>(state.stats.difficultyScore))
-        .field("detail", state.stats.levelDetail)
-        .field("complete", grid.filledCount == 81)
-        .field("steps", static_cast<int>(state.log.snapshots().size()));
-    if (options.withLog) json.field("log", lines);
-    if (options.withSnapshots) json.rawField("snapshots", snapshotsJson(state.log.snapshots()));
-    return json.line();
-  });
+  return forEachPuzzle(reader, out, err, inputName,
+                       [&](const std::string& puzzle) { return gradedPuzzleJson(puzzle, options, counter).line(); });
 }
 
 }  // namespace nivora::batchtool

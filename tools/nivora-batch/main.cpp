@@ -1,4 +1,5 @@
 // Headless runs of the core over a file of puzzles; one JSON object per puzzle on stdout.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,11 +8,21 @@
 #include <vector>
 
 #include "count_mode.h"
+#include "generate_mode.h"
 #include "grade_mode.h"
 #include "options.h"
 #include "puzzle_reader.h"
 
 using namespace nivora::batchtool;
+
+namespace {
+
+nivora::StopRequest stopRequest;
+
+// Generation ends after the puzzle in hand; what the library stored stays stored.
+extern "C" void requestStop(int) { stopRequest.request(); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -23,6 +34,12 @@ int main(int argc, char** argv) {
   if (options->help) {
     std::fputs(usageText().c_str(), stdout);
     return 0;
+  }
+
+  if (options->mode == Mode::Generate) {
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    return runGenerateMode(stdout, stderr, *options, stopRequest);
   }
 
   const bool fromStdin = options->inputPath.empty() || options->inputPath == "-";

@@ -1,6 +1,21 @@
 #include "options.h"
 
+#include <charconv>
+#include <cstdint>
+
 namespace nivora::batchtool {
+
+namespace {
+
+// A whole decimal number in [low, high], or nothing.
+std::optional<std::uint64_t> wholeNumber(const std::string& text, std::uint64_t low, std::uint64_t high) {
+  std::uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+}  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options options;
@@ -20,6 +35,28 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.language = code == "it" ? 2 : 1;
+    } else if (arg == "--generate") {
+      const auto n = wholeNumber(i + 1 < args.size() ? args[++i] : std::string(), 1, 1000000000);
+      if (!n) {
+        error = "--generate takes a number of puzzles, 1 or more";
+        return std::nullopt;
+      }
+      options.mode = Mode::Generate;
+      options.generateCount = static_cast<int>(*n);
+    } else if (arg == "--supersymmetric") {
+      options.supersymmetric = true;
+    } else if (arg == "--seed") {
+      options.seed = wholeNumber(i + 1 < args.size() ? args[++i] : std::string(), 0, UINT64_MAX);
+      if (!options.seed) {
+        error = "--seed takes a whole number";
+        return std::nullopt;
+      }
+    } else if (arg == "--library") {
+      options.libraryPath = i + 1 < args.size() ? args[++i] : std::string();
+      if (options.libraryPath.empty()) {
+        error = "--library takes a file name";
+        return std::nullopt;
+      }
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -33,11 +70,21 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       haveInput = true;
     }
   }
+  const bool generateOnly = options.supersymmetric || options.seed || !options.libraryPath.empty();
+  if (generateOnly && options.mode != Mode::Generate) {
+    error = "--supersymmetric, --seed and --library go with --generate";
+    return std::nullopt;
+  }
+  if (options.mode == Mode::Generate && haveInput) {
+    error = "--generate reads no input file";
+    return std::nullopt;
+  }
   return options;
 }
 
 std::string usageText() {
   return "usage: nivora-batch [--count | --log --snapshots --lang it|en] [FILE]\n"
+         "       nivora-batch --generate N [--supersymmetric] [--seed S] [--library FILE] [--log --lang it|en]\n"
          "Reads puzzles one a line (81 cells: 1-9, \".\" or \"0\" for an empty cell; lines starting\n"
          "with \"#\" are skipped) from FILE, or from standard input when no FILE or \"-\" is named,\n"
          "and writes one JSON object per puzzle on standard output.\n"

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the batch tool, parsed in this one place.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,17 +8,22 @@
 namespace nivora::batchtool {
 
 enum class Mode {
-  Grade,  // the default: solve and grade every puzzle
-  Count,  // --count: count the solutions as the count command does
+  Grade,     // the default: solve and grade every puzzle
+  Count,     // --count: count the solutions as the count command does
+  Generate,  // --generate N: make new puzzles
 };
 
 struct Options {
   Mode mode = Mode::Grade;
   std::string inputPath;  // "" or "-": standard input
   bool help = false;
-  bool withLog = false;        // --log: the activity log's lines
-  bool withSnapshots = false;  // --snapshots: the grid before every StepLine
-  int language = 1;            // --lang it: the log in Italian
+  bool withLog = false;               // --log: the activity log's lines
+  bool withSnapshots = false;         // --snapshots: the grid before every StepLine
+  int language = 1;                   // --lang it: the log in Italian
+  int generateCount = 0;              // --generate N: the number of puzzles to make (or to accept)
+  bool supersymmetric = false;        // --supersymmetric: the givens symmetric under both mirrors too
+  std::optional<std::uint64_t> seed;  // --seed S: the random numbers' seed (else the time of day)
+  std::string libraryPath;            // --library FILE: continuous generation into that library
 };
 
 // The options, or nothing with `error` set when the command line is not understood.

@@ -1,0 +1,59 @@
+#pragma once
+// Continuous generation: puzzles made one after another and every acceptable one stored as a new
+// record of the library, until the time limit, a stop request, or (batch tool) a number of
+// accepted puzzles. Each record is stored complete by one insertion, its own transaction, so a run
+// ended at any moment keeps every record it stored.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "batch/generator.h"
+#include "batch/library_store.h"
+
+namespace nivora {
+
+class TimeOfDay;
+
+// The running number of the first puzzle of every run.
+inline constexpr std::int32_t firstProgressivo = 8371;
+// A run ends with the first puzzle accepted more than this many seconds after it started.
+inline constexpr double continuousTimeLimit = 25000.0;
+
+// Too easy for the library: this many givens or more with a level of 3 or less.
+inline bool rejectedForLibrary(int givens, int level) { return givens >= 27 && level <= 3; }
+
+struct ContinuousServices {
+  const GeneratorServices& generator;
+  const TimeOfDay& clock;
+  LibraryStore& library;
+  ProgressText* progress = nullptr;  // the progress window's lines, never emptied by a run
+  // Called with every record right after it was stored (id set).
+  std::function<void(const LibraryRecord&)> stored;
+};
+
+struct ContinuousOutcome {
+  enum class Ending { timeLimit, stopRequested, acceptedLimit };
+  Ending ending = Ending::stopRequested;
+  int accepted = 0;
+  int rejected = 0;
+  std::int32_t counter = firstProgressivo;  // the puzzle counter at the end
+};
+
+// The record of the puzzle the generator just made, its grade taken from this grading's own
+// counts (so a grading that got stuck stores its own level, score and detail).
+LibraryRecord generatedRecord(const GridState& g, const LevelStatistics& stats, std::int32_t progressivo,
+                              bool supersymmetric);
+
+// A time in seconds as the progress lines show it: "." before the fraction, up to seven
+// significant digits, no trailing zeros.
+std::string secondsText(double seconds);
+
+// genera_e_conta: the caller tag becomes "genera" and the library flag False; then puzzles are
+// made and stored until an accepted puzzle comes more than continuousTimeLimit seconds after the
+// start (counted across midnight), a stop request is seen after a puzzle (or ends one being
+// made), or `acceptedLimit` puzzles were accepted.
+ContinuousOutcome genera_e_conta(GridState& g, BatchContext& ctx, GradingState& state, SolutionCounter& counter,
+                                 const ContinuousServices& services, std::optional<int> acceptedLimit = std::nullopt);
+
+}  // namespace nivora

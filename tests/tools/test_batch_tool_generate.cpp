@@ -1,0 +1,151 @@
+// The batch tool's --generate mode as a user runs it: the built binary, a real library file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/library_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+class BatchToolGenerate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tool = std::getenv("NIVORA_BATCH_TOOL");
+    if (!tool || !*tool) GTEST_SKIP() << "NIVORA_BATCH_TOOL not set (run through ctest)";
+    tool_ = tool;
+    dir_ = fs::temp_directory_path() / ("nivora-generate-test-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  static std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  ToolRun run(const std::string& args, const fs::path& input = {}) {
+    const std::string command = "'" + tool_ + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" +
+                                (dir_ / "err").string() + "' <" +
+                                (input.empty() ? "/dev/null" : "'" + input.string() + "'");
+    const int status = std::system(command.c_str());
+    ToolRun r;
+    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    r.out = readFile(dir_ / "out");
+    r.err = readFile(dir_ / "err");
+    return r;
+  }
+
+  static std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+
+  static std::string puzzleOf(const std::string& line) {
+    const std::string key = "{\"puzzle\":\"";
+    return line.rfind(key, 0) == 0 ? line.substr(key.size(), 81) : std::string();
+  }
+
+  // Each line is the default object of its puzzle, as the grading mode writes it, plus "givens".
+  void expectDefaultObjectsPlusGivens(const std::vector<std::string>& generated) {
+    std::string puzzles;
+    for (const std::string& line : generated) puzzles += puzzleOf(line) + "\n";
+    std::ofstream(dir_ / "puzzles.txt") << puzzles;
+    const std::vector<std::string> graded = lines(run("--log '" + (dir_ / "puzzles.txt").string() + "'").out);
+    ASSERT_EQ(graded.size(), generated.size());
+    for (std::size_t i = 0; i < generated.size(); ++i) {
+      const std::string puzzle = puzzleOf(generated[i]);
+      const auto givens = 81 - std::count(puzzle.begin(), puzzle.end(), '.');
+      EXPECT_EQ(generated[i],
+                graded[i].substr(0, graded[i].size() - 1) + ",\"givens\":" + std::to_string(givens) + "}");
+      EXPECT_NE(generated[i].find("\"solutions\":1,"), std::string::npos);
+    }
+  }
+
+  std::string tool_;
+  fs::path dir_;
+};
+
+TEST_F(BatchToolGenerate, SameSeedSamePuzzles) {
+  for (const std::string mirrors : {"", " --supersymmetric"}) {
+    const ToolRun a = run("--generate 4 --seed 12 --log" + mirrors);
+    const ToolRun b = run("--generate 4 --seed 12 --log" + mirrors);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.err, "");
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, run("--generate 4 --seed 13 --log" + mirrors).out);
+    const std::vector<std::string> generated = lines(a.out);
+    ASSERT_EQ(generated.size(), 4u);
+    expectDefaultObjectsPlusGivens(generated);
+  }
+}
+
+TEST_F(BatchToolGenerate, LibraryRunStoresEveryAcceptedPuzzle) {
+  const fs::path file = dir_ / "library.db";
+  const ToolRun r = run("--generate 3 --seed 3 --supersymmetric --log --library '" + file.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::vector<std::string> generated = lines(r.out);
+  ASSERT_EQ(generated.size(), 3u);
+  expectDefaultObjectsPlusGivens(generated);
+
+  nivora::LibraryStore store(file.string());
+  for (std::size_t i = 0; i < generated.size(); ++i) {
+    const auto record = store.get(static_cast<nivora::LibraryRowId>(i + 1));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->stringa, puzzleOf(generated[i]));
+    EXPECT_EQ(record->progressivo, 8371 + static_cast<int>(i));
+    EXPECT_EQ(record->supersimmetrico, "s");
+  }
+  EXPECT_FALSE(store.get(4));
+
+  // The same seed into another file stores the same puzzles.
+  EXPECT_EQ(run("--generate 3 --seed 3 --supersymmetric --log --library '" + (dir_ / "again.db").string() + "'").out,
+            r.out);
+}
+
+TEST_F(BatchToolGenerate, RejectsWhatItCannotDo) {
+  const struct {
+    std::string args;
+    std::string errStart;
+  } cases[] = {
+      {"--generate 0", "nivora-batch: --generate takes a number of puzzles, 1 or more\nusage:"},
+      {"--generate x", "nivora-batch: --generate takes a number of puzzles, 1 or more\nusage:"},
+      {"--generate", "nivora-batch: --generate takes a number of puzzles, 1 or more\nusage:"},
+      {"--generate 2 --seed -1", "nivora-batch: --seed takes a whole number\nusage:"},
+      {"--generate 2 --library", "nivora-batch: --library takes a file name\nusage:"},
+      {"--seed 4", "nivora-batch: --supersymmetric, --seed and --library go with --generate\nusage:"},
+      {"--supersymmetric in.txt", "nivora-batch: --supersymmetric, --seed and --library go with --generate\nusage:"},
+      {"--generate 2 in.txt", "nivora-batch: --generate reads no input file\nusage:"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = run(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args;
+    EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+  }
+  const ToolRun unwritable = run("--generate 1 --library '" + (dir_ / "no" / "such" / "x.db").string() + "'");
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_EQ(unwritable.err.rfind("nivora-batch: cannot open the library ", 0), 0u) << unwritable.err;
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "generate_mode.h"
+
+#include <SQLiteCpp/Exception.h>
+
+#include <memory>
+#include <string>
+
+#include "batch/continuous_generation.h"
+#include "batch/generator.h"
+#include "grade_mode.h"
+#include "platform/random_source.h"
+#include "platform/supersymmetry_option.h"
+#include "platform/time_of_day.h"
+
+namespace nivora::batchtool {
+
+namespace {
+
+bool write(std::FILE* out, std::FILE* err, const std::string& line) {
+  if (std::fwrite(line.data(), 1, line.size(), out) == line.size() && std::fflush(out) == 0) return true;
+  std::fprintf(err, "nivora-batch: cannot write the results\n");
+  return false;
+}
+
+int givensOf(const std::string& puzzle) {
+  int n = 0;
+  for (char ch : puzzle) n += ch != '.';
+  return n;
+}
+
+std::string puzzleText(const GridState& g) {
+  std::string text(81, '.');
+  for (int c = 0; c < 81; ++c)
+    if (!g.puzzleCells[c].empty()) text[c] = g.puzzleCells[c][0];
+  return text;
+}
+
+}  // namespace
+
+int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, const StopRequest& stop) {
+  const SystemTimeOfDay clock;
+  SeededRandomSource random(options.seed ? *options.seed : seedFromTimeOfDay(clock));
+  const FixedSupersymmetry option(options.supersymmetric);
+  GeneratorServices services{random};
+  services.option = &option;
+  services.stop = &stop;
+
+  GridState grid;
+  grid.language = static_cast<std::int16_t>(options.language);
+  BatchContext ctx;
+  GradingState state;
+  SolutionCounter counter;
+  SolutionCounter checkCounter;  // the fresh grading of each puzzle's text
+
+  if (options.libraryPath.empty()) {
+    ctx.CallingRoutine = "genera";
+    for (int n = 0; n < options.generateCount && !stop.requested(); ++n) {
+      if (!genera(grid, ctx, state, counter, services).made) break;
+      const std::string puzzle = puzzleText(grid);
+      if (!write(out, err, gradedPuzzleJson(puzzle, options, checkCounter).field("givens", givensOf(puzzle)).line()))
+        return 1;
+    }
+    return 0;
+  }
+
+  std::unique_ptr<LibraryStore> library;
+  try {
+    library = std::make_unique<LibraryStore>(options.libraryPath);
+  } catch (const SQLite::Exception& e) {
+    std::fprintf(err, "nivora-batch: cannot open the library %s: %s\n", options.libraryPath.c_str(), e.what());
+    return 1;
+  }
+  bool written = true;
+  ContinuousServices continuous{services, clock, *library, nullptr, {}};
+  continuous.stored = [&](const LibraryRecord& record) {
+    if (written)
+      written = write(out, err,
+                      gradedPuzzleJson(record.stringa, options, checkCounter).field("givens", record.numeri).line());
+  };
+  try {
+    genera_e_conta(grid, ctx, state, counter, continuous, options.generateCount);
+  } catch (const SQLite::Exception& e) {
+    std::fprintf(err, "nivora-batch: cannot store in the library %s: %s\n", options.libraryPath.c_str(), e.what());
+    return 1;
+  }
+  return written ? 0 : 1;
+}
+
+}  // namespace nivora::batchtool

@@ -1,0 +1,14 @@
+#pragma once
+// --generate N: new puzzles, each written as the default object of the tool plus its number of
+// givens; with --library, continuous generation into an SQLite library until N are accepted.
+#include <cstdio>
+
+#include "options.h"
+#include "platform/stop_request.h"
+
+namespace nivora::batchtool {
+
+// Returns the exit status of the tool. A stop request ends the run after the puzzle in hand.
+int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, const StopRequest& stop);
+
+}  // namespace nivora::batchtool
