@@ -112,12 +112,14 @@ TEST(PuzzleFileReader, FlatReaderTakesOnlyCellCharactersFromAnyLine) {
 TEST(PuzzleFileReader, CommaReaderTakesEightyOneNumbersFromTheFirstLine) {
   const std::string p(puzzle);
   const std::string line = commaFields(p);
-  std::string twoDigitField = line;
-  twoDigitField.replace(twoDigitField.find("8,"), 2, "12,");
-  std::string field255 = line;
-  field255.replace(field255.find("8,"), 2, "255,");
-  std::string emptyField = line;
-  emptyField.replace(emptyField.find("8,"), 2, ",");
+  // The line with its first field "8" replaced by another text.
+  const auto withField = [&](const std::string& field) {
+    const std::size_t at = line.find("8,");
+    return line.substr(0, at) + field + line.substr(at + 1);
+  };
+  const std::string twoDigitField = withField("12");
+  const std::string field255 = withField("255");
+  const std::string emptyField = withField("");
 
   const FileCase table[] = {
       {"81 fields and CR LF", "p.sas", line + "\r\n", p},
