@@ -2,27 +2,17 @@
 // the system and every clue removal of the generator runs, and the full count of "conta".
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "batch/solution_counter.h"
+#include "bench_data.h"
 
 namespace {
 
 using namespace nivora;
 
-// The puzzles of a shared collection, one a line, comments skipped.
-std::vector<std::string> puzzlesOf(const std::string& name) {
-  std::ifstream in(std::string(NIVORA_SHARED_DATA_DIR) + "/" + name);
-  std::vector<std::string> puzzles;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || line.size() < 81) continue;
-    puzzles.push_back(line.substr(0, 81));
-  }
-  return puzzles;
-}
+std::vector<std::string> puzzlesOf(const std::string& name) { return benchdata::sharedPuzzles(name); }
 
 void loadPuzzle(GridState& g, const std::string& puzzle) {
   for (int c = 0; c < 81; ++c) g.puzzleCells[c].assign(puzzle[c] >= '1' && puzzle[c] <= '9' ? 1 : 0, puzzle[c]);
