@@ -1,9 +1,14 @@
 #pragma once
 // Small grids for the silent side's tests: candidates edited by hand on an empty grid, and the
 // objects a silent step works with.
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "batch/silent_step.h"
 #include "grid/puzzle_text.h"
@@ -85,5 +90,64 @@ struct Harness {
   GradingState state;
   SilentStep step() { return SilentStep{g, ctx, state}; }
 };
+
+using Lines = std::vector<std::string>;
+
+// The log's lines from `first` on.
+inline Lines linesFrom(const ActivityLog& log, int first) {
+  Lines lines;
+  for (int i = first; i < log.lineCount(); ++i) lines.push_back(log.line(i));
+  return lines;
+}
+
+// One applier step taken after an earlier grading's two lines (a StepLine with its snapshot at
+// line 1 and a DetailLine), in the given language and under the given caller tag.
+struct ProtocolRun {
+  Harness h;
+  GridState before;
+  bool interactive = false;
+};
+
+inline ProtocolRun runAfterEarlierLines(const GridState& grid, int language, const std::string& tag,
+                                        const std::function<void(SilentStep&)>& applier) {
+  ProtocolRun run;
+  Harness& h = run.h;
+  h.g = grid;
+  h.g.language = static_cast<std::int16_t>(language);
+  h.ctx.CallingRoutine = tag;
+  h.state.log.appendLine("earlier step");
+  h.state.log.snapshots().save(1, SnapshotRecord{});
+  h.state.log.appendLine(" * earlier detail");
+  h.state.stepCounter = 2;
+  run.interactive = tag.empty();
+  h.state.stats.puzzleLevel = run.interactive ? 0 : 20;
+  run.before = h.g;
+  SilentStep s = h.step();
+  applier(s);
+  return run;
+}
+
+// The step protocol: the step's lines follow the earlier ones; the counter advances once per
+// DetailLine and, under the tag "", once for the StepLine, whose snapshot is the grid before the
+// step; the level rule counts the step once.
+inline void expectStepProtocol(const ProtocolRun& run, const Lines& expectedLines, int level) {
+  const Harness& h = run.h;
+  EXPECT_TRUE(h.g.stepFound);
+  EXPECT_EQ(linesFrom(h.state.log, 3), expectedLines);
+  const int details = static_cast<int>(expectedLines.size()) - 1;
+  EXPECT_EQ(h.state.stepCounter, 2 + details + (run.interactive ? 1 : 0));
+  EXPECT_EQ(h.state.log.snapshots().size(), run.interactive ? 2u : 1u);
+  if (run.interactive) {
+    const std::optional<SnapshotRecord> snap = h.state.log.snapshots().find(3);
+    ASSERT_TRUE(snap);
+    const SnapshotRecord was = takeSnapshot(run.before);
+    EXPECT_EQ(snap->snapshotGrid, was.snapshotGrid);
+    EXPECT_EQ(snap->snapshotMasks, was.snapshotMasks);
+    EXPECT_EQ(snap->snapshotFlag, run.before.mixedStarts);
+  }
+  EXPECT_EQ(h.state.stats.puzzleLevel, run.interactive ? level : std::max(20, level));
+  for (int l = 1; l <= highestLevel; ++l)
+    EXPECT_EQ(h.state.stats.levelUseCount[l], l == level ? 1 : 0) << "level " << l;
+}
 
 }  // namespace batchtest

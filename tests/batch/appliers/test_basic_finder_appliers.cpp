@@ -191,38 +191,16 @@ TEST(BasicFinderAppliers, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
     for (const int language : {english, italian})
       for (const char* tag : {"", "genera", "conta"}) {
         SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language) + ", tag \"" + tag + "\"");
-        Harness h;
-        h.g = emptyGrid();
-        k.setup(h.g);
-        refreshAfterElimination(h.g);
-        h.g.language = static_cast<std::int16_t>(language);
-        h.ctx.CallingRoutine = tag;
-        // An earlier grading's lines stand in the log; its first StepLine has its snapshot.
-        h.state.log.appendLine("earlier step");
-        h.state.log.snapshots().save(1, SnapshotRecord{});
-        h.state.log.appendLine(" * earlier detail");
-        h.state.stepCounter = 2;
-        const bool interactive = std::string(tag).empty();
-        h.state.stats.puzzleLevel = interactive ? 0 : 20;
-        const GridState before = h.g;
-
-        SilentStep s = h.step();
-        k.applier(s);
-
-        EXPECT_TRUE(h.g.stepFound);
-        ASSERT_EQ(h.state.log.lineCount(), 5);
-        EXPECT_EQ(h.state.log.line(3), language == english ? k.englishStep : k.italianStep);
-        EXPECT_EQ(h.state.log.line(4), language == english ? k.englishDetail : k.italianDetail);
-        EXPECT_EQ(h.state.stepCounter, interactive ? 4 : 3);
-        EXPECT_EQ(h.state.log.snapshots().size(), interactive ? 2u : 1u);
-        if (interactive) {
-          const std::optional<SnapshotRecord> snap = h.state.log.snapshots().find(3);
-          ASSERT_TRUE(snap);
-          EXPECT_EQ(snap->snapshotMasks, takeSnapshot(before).snapshotMasks);
-        }
-        EXPECT_EQ(h.state.stats.puzzleLevel, interactive ? k.level : 20);
-        for (int level = 1; level <= highestLevel; ++level)
-          EXPECT_EQ(h.state.stats.levelUseCount[level], level == k.level ? 1 : 0) << "level " << level;
+        GridState grid = emptyGrid();
+        k.setup(grid);
+        refreshAfterElimination(grid);
+        const ProtocolRun run = runAfterEarlierLines(grid, language, tag, k.applier);
+        const Harness& h = run.h;
+        const GridState& before = run.before;
+        expectStepProtocol(run,
+                           language == english ? Lines{k.englishStep, k.englishDetail}
+                                               : Lines{k.italianStep, k.italianDetail},
+                           k.level);
         EXPECT_EQ(sorted(removedCandidates(before, h.g)), k.removed);
         EXPECT_EQ(removedCandidates(h.g, before), Removed{}) << "a candidate came back";
         EXPECT_TRUE(derivedTablesCurrent(h.g));

@@ -22,7 +22,6 @@ using advancedtest::puzzleGrid;
 
 namespace {
 
-using Lines = std::vector<std::string>;
 
 class CountingPump final : public EventPump {
  public:
@@ -110,12 +109,6 @@ std::vector<ChainCase> cases() {
   };
 }
 
-Lines linesFrom(const ActivityLog& log, int first) {
-  Lines out;
-  for (int i = first; i < log.lineCount(); ++i) out.push_back(log.line(i));
-  return out;
-}
-
 }  // namespace
 
 TEST(SilentChainSteps, TextsDeletionModeAndProtocolUnderEveryTagAndLanguage) {
@@ -124,41 +117,13 @@ TEST(SilentChainSteps, TextsDeletionModeAndProtocolUnderEveryTagAndLanguage) {
     for (const int language : {english, italian})
       for (const char* tag : {"", "genera"}) {
         SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language) + ", tag \"" + tag + "\"");
-        Harness h;
-        h.g = loaded;
-        h.g.language = static_cast<std::int16_t>(language);
-        h.g.mixedStarts = k.mixedBefore;
-        h.ctx.CallingRoutine = tag;
-        // An earlier step's lines stand in the log; its StepLine has its snapshot.
-        h.state.log.appendLine("earlier step");
-        h.state.log.snapshots().save(1, SnapshotRecord{});
-        h.state.log.appendLine(" * earlier detail");
-        h.state.stepCounter = 2;
-        const bool interactive = std::string(tag).empty();
-        h.state.stats.puzzleLevel = interactive ? 0 : 20;
-        const GridState before = h.g;
-
-        SilentStep s = h.step();
-        k.applier(s);
-
-        EXPECT_TRUE(h.g.stepFound);
-        const Lines& expected = language == english ? k.english : k.italian;
-        EXPECT_EQ(linesFrom(h.state.log, 3), expected);
-        const int details = static_cast<int>(expected.size()) - 1;
-        EXPECT_EQ(h.state.stepCounter, 2 + details + (interactive ? 1 : 0));
-        EXPECT_EQ(h.state.log.snapshots().size(), interactive ? 2u : 1u);
-        if (interactive) {
-          const std::optional<SnapshotRecord> snap = h.state.log.snapshots().find(3);
-          ASSERT_TRUE(snap);
-          const SnapshotRecord was = takeSnapshot(before);
-          EXPECT_EQ(snap->snapshotGrid, was.snapshotGrid);
-          EXPECT_EQ(snap->snapshotMasks, was.snapshotMasks);
-          EXPECT_EQ(snap->snapshotFlag, k.mixedBefore);  // the mode the step was found in
-        }
+        GridState grid = loaded;
+        grid.mixedStarts = k.mixedBefore;  // the mode the step is found in, kept in its snapshot
+        const ProtocolRun run = runAfterEarlierLines(grid, language, tag, k.applier);
+        const Harness& h = run.h;
+        const GridState& before = run.before;
+        expectStepProtocol(run, language == english ? k.english : k.italian, k.level);
         EXPECT_EQ(h.g.mixedStarts, k.mixedAfter);
-        EXPECT_EQ(h.state.stats.puzzleLevel, interactive ? k.level : std::max(20, k.level));
-        for (int level = 1; level <= highestLevel; ++level)
-          EXPECT_EQ(h.state.stats.levelUseCount[level], level == k.level ? 1 : 0) << "level " << level;
 
         using Removed = std::vector<std::pair<CellIndex, int>>;
         EXPECT_EQ(removedCandidates(before, h.g), (Removed{{cellOf(k.deletedCell), k.deletedDigit}}));

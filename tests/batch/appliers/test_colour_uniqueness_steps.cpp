@@ -26,7 +26,6 @@ using advancedtest::stateGrid;
 namespace {
 
 using Changes = std::vector<std::pair<CellIndex, int>>;  // (cell, digit), in any order
-using Lines = std::vector<std::string>;
 
 // Digit 1 on the given cells only, every other digit everywhere: digit 1 alone has strong links.
 GridState digitOneGrid(std::initializer_list<const char*> places) {
@@ -217,12 +216,6 @@ GridState expectedGrid(GridState g, const StepCase& k) {
   return g;
 }
 
-Lines linesFrom(const ActivityLog& log, int first) {
-  Lines out;
-  for (int i = first; i < log.lineCount(); ++i) out.push_back(log.line(i));
-  return out;
-}
-
 }  // namespace
 
 TEST(SilentColourAndUniquenessSteps, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
@@ -230,40 +223,12 @@ TEST(SilentColourAndUniquenessSteps, TextsChangesAndProtocolUnderEveryTagAndLang
     for (const int language : {english, italian})
       for (const char* tag : {"", "genera", "conta"}) {
         SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language) + ", tag \"" + tag + "\"");
-        Harness h;
-        h.g = k.grid();
-        h.g.language = static_cast<std::int16_t>(language);
-        h.g.mixedStarts = true;
-        h.ctx.CallingRoutine = tag;
-        // An earlier grading's lines stand in the log; its first StepLine has its snapshot.
-        h.state.log.appendLine("earlier step");
-        h.state.log.snapshots().save(1, SnapshotRecord{});
-        h.state.log.appendLine(" * earlier detail");
-        h.state.stepCounter = 2;
-        const bool interactive = std::string(tag).empty();
-        h.state.stats.puzzleLevel = interactive ? 0 : 20;
-        const GridState before = h.g;
-
-        SilentStep s = h.step();
-        k.applier(s);
-
-        EXPECT_TRUE(h.g.stepFound);
-        const Lines& expected = language == english ? k.english : k.italian;
-        EXPECT_EQ(linesFrom(h.state.log, 3), expected);
-        const int details = static_cast<int>(expected.size()) - 1;
-        EXPECT_EQ(h.state.stepCounter, 2 + details + (interactive ? 1 : 0));
-        EXPECT_EQ(h.state.log.snapshots().size(), interactive ? 2u : 1u);
-        if (interactive) {
-          const std::optional<SnapshotRecord> snap = h.state.log.snapshots().find(3);
-          ASSERT_TRUE(snap);
-          const SnapshotRecord was = takeSnapshot(before);
-          EXPECT_EQ(snap->snapshotGrid, was.snapshotGrid);
-          EXPECT_EQ(snap->snapshotMasks, was.snapshotMasks);
-          EXPECT_TRUE(snap->snapshotFlag);
-        }
-        EXPECT_EQ(h.state.stats.puzzleLevel, interactive ? k.level : 20);
-        for (int level = 1; level <= highestLevel; ++level)
-          EXPECT_EQ(h.state.stats.levelUseCount[level], level == k.level ? 1 : 0) << "level " << level;
+        GridState grid = k.grid();
+        grid.mixedStarts = true;
+        const ProtocolRun run = runAfterEarlierLines(grid, language, tag, k.applier);
+        const Harness& h = run.h;
+        const GridState& before = run.before;
+        expectStepProtocol(run, language == english ? k.english : k.italian, k.level);
 
         const GridState want = expectedGrid(before, k);
         EXPECT_EQ(h.g.cellValue, want.cellValue);
