@@ -25,7 +25,8 @@ struct GoldenCase {
   std::array<int, 21> counts;  // levels 1..21
   int score;
   const char* detail;
-  const char* levelName;  // the same in both languages for levels above 7
+  const char* levelName;         // English; the same in Italian for levels above 7
+  const char* italianLevelName;  // nullptr: as English
 };
 
 const GoldenCase goldenCases[] = {
@@ -35,42 +36,58 @@ const GoldenCase goldenCases[] = {
      {0, 1, 8, 5, 4, 1, 0, 1, 0, 1, 1, 0, 0, 0, 2, 0, 0, 0, 0, 2, 25},
      15640,
      "21x25 - 20x2 - 15x2 - 11x1 - 10x1 - 8x1 - 6x1 - 5x4 - 4x5 - 3x8 - 2x1 ",
-     "EXTREME - FORCING CHAIN"},
+     "EXTREME - FORCING CHAIN",
+     nullptr},
     {"jellyfish_ur2",
      ".5.286.4...........6.5.4.2..7.1.3.5.6.3...2.1..1...9....6...5...3.728.1.8.......7",
      20,
      {2, 2, 5, 1, 0, 0, 0, 0, 2, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1, 0},
      2212,
      "20x1 - 17x1 - 15x1 - 12x1 - 9x2 - 4x1 - 3x5 - 2x2 - 1x2 ",
-     "EXTREME - LOOPS"},
+     "EXTREME - LOOPS",
+     nullptr},
     {"hidden_quad_xcolours",
      ".49..7.2.3...8...9...9.3..16.4...1...5.....7...1...5.21..6.5...7...9...6.9.8..23.",
      21,
      {6, 2, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0, 3},
      3253,
      "21x3 - 16x1 - 15x3 - 8x1 - 7x1 - 6x1 - 5x1 - 3x1 - 2x2 - 1x6 ",
-     "EXTREME - FORCING CHAIN"},
+     "EXTREME - FORCING CHAIN",
+     nullptr},
     {"colour_contradiction_xychain",
      "..83......2.76..9.....81..5..3....72.12...93.89....1..2..45.....6..23.1......92..",
      19,
      {5, 3, 3, 2, 2, 0, 0, 2, 0, 1, 1, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0},
      1923,
      "19x1 - 15x2 - 14x1 - 11x1 - 10x1 - 8x2 - 5x2 - 4x2 - 3x3 - 2x3 - 1x5 ",
-     "EXTREME - XY-CHAINS"},
+     "EXTREME - XY-CHAINS",
+     nullptr},
     {"bug_ur1",
      "..1.4.2..32..5..94..8...1...3.7.8.4....194...8...6...7..25.34..9...7...2.4.....3.",
      20,
      {3, 1, 2, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 3, 0, 1, 1, 0, 1, 0},
      3429,
      "20x1 - 18x1 - 17x1 - 15x3 - 13x1 - 10x1 - 8x1 - 4x1 - 3x2 - 2x1 - 1x3 ",
-     "EXTREME - LOOPS"},
+     "EXTREME - LOOPS",
+     nullptr},
     {"naked_quad",
      "....6......51.37..16..9..35.5.....1.8.......49.2...5.76..8.9..1....2......4.7.3..",
      20,
      {4, 3, 3, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1, 0},
      1907,
      "20x1 - 15x2 - 7x1 - 6x1 - 5x1 - 4x1 - 3x3 - 2x3 - 1x4 ",
-     "EXTREME - LOOPS"},
+     "EXTREME - LOOPS",
+     nullptr},
+    // The naked-quad puzzle with two solution digits added (r2c9, r3c3): a grading that ends at
+    // level 6, where the level name differs between the languages.
+    {"triple_derived",
+     "....6......51.37.6168.9..35.5.....1.8.......49.2...5.76..8.9..1....2......4.7.3..",
+     6,
+     {1, 0, 5, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     93,
+     "6x2 - 4x2 - 3x5 - 1x1 ",
+     "HARD - hidden / naked triple",
+     " DIFFICILE - tripla nuda / nascosta"},
 };
 
 std::vector<std::string> readGolden(const std::string& file) {
@@ -142,7 +159,8 @@ TEST_P(GoldenLog, BothLanguagesMatchTheFrozenLogAndGrade) {
       EXPECT_EQ(r.state.stats.levelUseCount[level], c.counts[level - 1]) << "level " << level;
     EXPECT_EQ(r.state.stats.difficultyScore, c.score);
     EXPECT_EQ(r.state.stats.levelDetail, c.detail);
-    EXPECT_EQ(r.entry.outcome.report->txtlivello, c.levelName);
+    const char* levelName = language == 2 && c.italianLevelName ? c.italianLevelName : c.levelName;
+    EXPECT_EQ(r.entry.outcome.report->txtlivello, levelName);
     EXPECT_EQ(r.entry.outcome.report->testototale, " tot. " + std::to_string(c.score));
 
     // Under the caller tag "" every StepLine has the snapshot of its own index, and the counter
