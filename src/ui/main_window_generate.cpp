@@ -1,8 +1,8 @@
 // The generate commands of the main window: the key "genera" and the menu item mnuadvanced make one
 // puzzle, the key "continuo" fills the library until its time limit or the window's close.
-#include <QAction>
-
 #include "ui/main_window_generate.h"
+
+#include <QAction>
 
 #include "ui/explain/explain_window.h"
 #include "ui/progress/generator_progress_window.h"

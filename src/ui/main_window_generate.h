@@ -15,8 +15,7 @@ namespace nivora {
 class GeneratorProgressWindow;
 
 struct MainWindow::GenerateWiring {
-  explicit GenerateWiring(std::function<ExplanationWindow&()> explainWindow)
-      : explanation(std::move(explainWindow)) {}
+  explicit GenerateWiring(std::function<ExplanationWindow&()> explainWindow) : explanation(std::move(explainWindow)) {}
   SystemTimeOfDay clock;
   // Seeded once for the whole run, so puzzles made within one tick of the clock still differ.
   SeededRandomSource random{seedFromTimeOfDay(SystemTimeOfDay{})};

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "batch/continuous_generation.h"
 #include "batch/library_grade_sink.h"
 #include "batch/library_seed.h"
 #include "batch/puzzle_entry.h"
-#include "batch/continuous_generation.h"
 #include "grid/puzzle_text.h"
 #include "support/reference_solver.h"
 

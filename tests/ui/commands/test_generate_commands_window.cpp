@@ -98,8 +98,9 @@ TEST_F(GenerateWindowTest, ContinuousGenerationFillsTheLibraryUntilItsTimeLimit)
   const int accepted = countOf(progress->text(), " schema ");
   EXPECT_GE(accepted, 1);
   EXPECT_EQ(storedRecords(), accepted);
-  EXPECT_EQ(progress->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText().count(QStringLiteral(" schema ")),
-            accepted);
+  EXPECT_EQ(
+      progress->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText().count(QStringLiteral(" schema ")),
+      accepted);
 
   // The lines of the next run go on top of those of the first.
   find<QAction>(QStringLiteral("continuo"))->trigger();
