@@ -1,25 +1,23 @@
 #pragma once
-// The puzzles an empty library starts with: a list of puzzle texts shipped with the program, each
-// counted and graded on the road every puzzle that enters the system takes, and stored with its
-// grade. Generated puzzles can take their place by handing another list to seedLibrary.
-#include <string>
-#include <string_view>
-#include <vector>
+// The puzzles an empty library starts with: made by the program's own generator through the
+// continuous generation loop, from a fixed seed so every first start gives the same library, and
+// stored as that loop stores them (the too-easy ones left out).
+#include <cstdint>
 
 #include "batch/library_store.h"
 
 namespace nivora {
 
-// The puzzles of a text, one a line: 81 cells of "1".."9", "." or "0". Blank lines and lines
-// starting with "#" are skipped, and so is every line that is not a puzzle.
-std::vector<std::string> parsePuzzleList(std::string_view text);
+struct LibrarySeedPlan {
+  int halfTurn = 60;        // puzzles symmetric under the half turn only
+  int supersymmetric = 20;  // puzzles symmetric under both mirrors as well, marked "s"
+  std::uint64_t seed = 8371;
+};
 
 // True when the library holds no record of any level.
 bool libraryIsEmpty(const LibraryStore& store);
 
-// Grades each puzzle and adds it as a record; a puzzle without exactly one solution is left out.
-// A puzzle the techniques cannot finish is stored at level 21 with the counts its grading made.
-// Returns the number of records added.
-int seedLibrary(LibraryStore& store, const std::vector<std::string>& puzzles);
+// Generates and adds the planned puzzles. Returns the number of records added.
+int seedLibraryWithGeneratedPuzzles(LibraryStore& store, const LibrarySeedPlan& plan = {});
 
 }  // namespace nivora

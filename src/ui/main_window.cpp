@@ -29,6 +29,7 @@
 #include "ui/grid_lines_widget.h"
 #include "ui/library/library_browser.h"
 #include "ui/library/library_start.h"
+#include "ui/main_window_generate.h"
 #include "ui/log/log_window.h"
 #include "ui/model/grid_geometry.h"
 #include "ui/model/main_window_texts.h"
@@ -134,6 +135,7 @@ void MainWindow::build() {
   wireFileAndSolveCommands();
   model_->setObserver(this);
   wireLibraryAndLog();
+  wireGenerateCommands();
   model_->Form_Load();
   renderAll();
 }
@@ -541,6 +543,7 @@ void MainWindow::focusRequested(BoxKind kind, int index) {
 // Events.
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  requestGenerationStop();
   model_->Form_Unload();
   guide_->endProgram();
   event->accept();

@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
  private:
   struct Owned;
   struct CommandServices;
+  struct GenerateWiring;
   void build();
   // The file, print, solve and count commands of the menus, on the toolkit's dialogs and printer.
   void wireFileAndSolveCommands();
@@ -66,6 +67,11 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   QLabel* addPicture(QWidget* parent, const char* name, int x, int y, int w, int h);
   void renderAll();
   void wireLibraryAndLog();
+  // The two generate commands on the system clock, a random source seeded once, the explanation
+  // window, the progress window frmgeneratore, the program's library and the close's stop request.
+  void wireGenerateCommands();
+  // A continuous generation in progress ends after its current puzzle (the window closes).
+  void requestGenerationStop();
 
   void boxChanged(BoxKind kind, int index) override;
   void controlChanged(const std::string& name) override;
@@ -83,6 +89,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   std::unique_ptr<GuidedSolving> guide_;
   ExplainWindow* frmactivity_ = nullptr;  // created on first use
   std::unique_ptr<CommandServices> commandServices_;
+  std::unique_ptr<GenerateWiring> generate_;
   double scale_ = 1.0;
   std::array<QLineEdit*, 81> text1_{};
   std::array<QLineEdit*, 81> text2_{};

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "batch/continuous_generation.h"
 #include "batch/library_grade_sink.h"
 #include "batch/library_seed.h"
 #include "batch/puzzle_entry.h"
 #include "grid/puzzle_text.h"
+#include "support/reference_solver.h"
 
 namespace nivora {
 namespace {
@@ -40,53 +42,68 @@ class LibrarySeedTest : public ::testing::Test {
   std::unique_ptr<LibraryStore> store_;
 };
 
-// Completed by the grader (the project's sample with digits of its solution added), stuck (the
-// sample's first puzzle as it stands), and with many solutions.
-const std::string easy = ".83.2.69.5..8..1...2931...8....987...7.....6...674...53....698...2..5....1..3.54.";
-const std::string hard = "083020090000800100029300008000098700070000060006740000300006980002005000010030540";
-const std::string many = "1" + std::string(80, '.');
-
-TEST(PuzzleListTest, TakesOnePuzzlePerLineAndSkipsCommentsBlanksAndOtherLines) {
-  const std::string text = "# a comment\r\n" + easy + "\r\n\n" + hard + "\nnot a puzzle\n" + easy.substr(1) + "\n" +
-                           many;  // the last line without a line break
-  EXPECT_EQ(parsePuzzleList(text), (std::vector<std::string>{easy, hard, many}));
-}
-
-TEST_F(LibrarySeedTest, EachPuzzleIsStoredWithTheGradeItsGradingGives) {
+// A small plan: both kinds of symmetry, each run numbered from the loop's first counter.
+TEST_F(LibrarySeedTest, GeneratedPuzzlesAreStoredWithOneSolutionTheirSymmetryAndTheirOwnGrade) {
   EXPECT_TRUE(libraryIsEmpty(*store_));
-  EXPECT_EQ(seedLibrary(*store_, {easy, many, hard}), 2);
+  LibrarySeedPlan plan;
+  plan.halfTurn = 5;
+  plan.supersymmetric = 3;
+  EXPECT_EQ(seedLibraryWithGeneratedPuzzles(*store_, plan), 8);
   EXPECT_FALSE(libraryIsEmpty(*store_));
   const std::vector<LibraryRecord> records = everyRecord();
-  ASSERT_EQ(records.size(), 2u);
-
+  ASSERT_EQ(records.size(), 8u);
   for (std::size_t i = 0; i < records.size(); ++i) {
-    const std::string& puzzle = i == 0 ? easy : hard;
     const LibraryRecord& r = records[i];
-    SCOPED_TRACE(puzzle);
+    SCOPED_TRACE(r.stringa);
+    const bool mirrored = i >= 5;
+    EXPECT_EQ(r.supersimmetrico, mirrored ? "s" : "");
+    EXPECT_EQ(r.progressivo, firstProgressivo + static_cast<int>(mirrored ? i - 5 : i));
+    EXPECT_FALSE(rejectedForLibrary(r.numeri, r.livello));
+    ASSERT_EQ(testsupport::referenceSolve(r.stringa, 2).solutions, 1);
+    for (int c = 0; c < 81; ++c) {
+      EXPECT_EQ(r.stringa[c] == '.', r.stringa[80 - c] == '.');
+      if (mirrored) {
+        EXPECT_EQ(r.stringa[c] == '.', r.stringa[leftRightMirror(c)] == '.');
+      }
+    }
+    // Loading the record grades it as it was stored.
     GridState grid;
     BatchContext context;
     SolutionCounter counter;
     GradingState state;
-    loadGivens(grid, *parsePuzzleText(puzzle));
-    const PuzzleEntry entry = countAndGrade(grid, context, counter, state);
+    loadGivens(grid, *parsePuzzleText(r.stringa));
+    countAndGrade(grid, context, counter, state);
     EXPECT_EQ(r.livello, state.stats.puzzleLevel);
-    for (int L = 1; L <= 21; ++L) EXPECT_EQ(r.f[L], state.stats.levelUseCount[L]) << L;
     EXPECT_EQ(r.difficolta, difficultyScoreOf(state.stats.levelUseCount));
     EXPECT_EQ(r.dettaglio, levelDetailText(state.stats.levelUseCount));
-    std::string stringa = puzzle;
-    std::replace(stringa.begin(), stringa.end(), '0', '.');
-    EXPECT_EQ(r.stringa, stringa);
-    EXPECT_EQ(r.numeri, 81 - std::count(stringa.begin(), stringa.end(), '.'));
-    EXPECT_EQ(r.progressivo, static_cast<int>(i) + 1);
-    if (i == 0) {
-      EXPECT_TRUE(entry.outcome.report.has_value());
-      EXPECT_EQ(r.dettaglio, state.stats.levelDetail);
-    }
+    EXPECT_EQ(r.numeri, 81 - std::count(r.stringa.begin(), r.stringa.end(), '.'));
   }
 }
 
+TEST_F(LibrarySeedTest, TheSameSeedGivesTheSameLibrary) {
+  LibrarySeedPlan plan;
+  plan.halfTurn = 3;
+  plan.supersymmetric = 1;
+  seedLibraryWithGeneratedPuzzles(*store_, plan);
+  LibraryStore other((dir_ / "other.db").string());
+  seedLibraryWithGeneratedPuzzles(other, plan);
+  std::vector<std::string> mine, theirs;
+  for (int level = 0; level <= 21; ++level) {
+    for (const LibraryRecord& r : store_->selectLevel(level)) mine.push_back(r.stringa);
+    for (const LibraryRecord& r : other.selectLevel(level)) theirs.push_back(r.stringa);
+  }
+  EXPECT_EQ(mine.size(), 4u);
+  EXPECT_EQ(mine, theirs);
+}
+
 TEST_F(LibrarySeedTest, TheGradeGoesToTheRecordWithTheGivenIdOnly) {
-  seedLibrary(*store_, {easy, hard, easy});
+  LibraryRecord record;
+  record.stringa = std::string(81, '.');
+  for (int i = 1; i <= 3; ++i) {
+    record.livello = i;
+    record.progressivo = i;
+    store_->append(record);
+  }
   const std::vector<LibraryRecord> before = everyRecord();
   StoreGradeSink sink(*store_);
   LibraryGrade grade;

@@ -1,6 +1,5 @@
 #include "ui/library/library_start.h"
 
-#include <QFile>
 #include <exception>
 
 #include "batch/library_seed.h"
@@ -14,9 +13,7 @@ int openLibraryAtStart(LibraryAccess& library, const std::string& folder) {
   if (!store) return 0;
   try {
     if (!libraryIsEmpty(*store)) return 0;
-    QFile seed(QString::fromLatin1(seedPuzzleResource));
-    if (!seed.open(QIODevice::ReadOnly)) return 0;
-    return seedLibrary(*store, parsePuzzleList(seed.readAll().toStdString()));
+    return seedLibraryWithGeneratedPuzzles(*store);
   } catch (const std::exception&) {
     return 0;  // a library that cannot be written stays as it is
   }

@@ -256,6 +256,10 @@ void MainWindowModel::Toolbar2_ButtonClick(const std::string& key) {
     undoToGivens();
   } else if (key == "libreria") {
     openLibrary();
+  } else if (key == "genera") {
+    generateNewPuzzle();
+  } else if (key == "continuo") {
+    genera_e_conta();
   } else if (const KeyRun run = runFileAndSolveKey(key); run != KeyRun::notMine) {
     if (run == KeyRun::stopped) return;
   } else {

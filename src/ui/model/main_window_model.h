@@ -8,13 +8,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "batch/batch_context.h"
+#include "batch/continuous_generation.h"
 #include "grid/grid_state.h"
 #include "platform/candidate_display.h"
 #include "ui/model/box_state.h"
 #include "ui/model/control_state.h"
+#include "ui/model/generate_services.h"
 #include "ui/model/solving_session.h"
 #include "ui/model/step_fields.h"
 
@@ -107,6 +110,16 @@ class MainWindowModel final : public CandidateDisplay {
   FileDialogService* fileDialog = nullptr;
   PuzzleFileAccess* fileAccess = nullptr;
   WindowPrinter* printer = nullptr;
+
+  // --- generate commands ---
+  // The key "genera" and the menu item mnuadvanced: the grid is reset, a new puzzle generated and
+  // graded, its givens shown in red, ready for solving. False when no puzzle was made (no random
+  // source set, or the stop request ended the generation).
+  bool generateNewPuzzle();
+  // The key "continuo": puzzles generated and stored into the library until the time limit or the
+  // stop request. Nothing when a service or the library is missing, or a record cannot be stored.
+  std::optional<ContinuousOutcome> genera_e_conta();
+  GenerateServices generate;
 
   // --- game clock ---
   void picstart_Click();

@@ -1,5 +1,4 @@
-// The library at the program's start: created beside the program, given the shipped puzzles once.
-#include <QFile>
+// The library at the program's start: created beside the program, given generated puzzles once.
 #include <fstream>
 #include <set>
 
@@ -10,24 +9,25 @@
 namespace uitest {
 namespace {
 
-TEST(LibraryStartTest, AnEmptyLibraryGetsTheShippedPuzzlesGradedAtSeveralLevelsOnce) {
+TEST(LibraryStartTest, AnEmptyLibraryGetsGeneratedPuzzlesOfSeveralLevelsOnce) {
   TempFolder folder;
-  QFile seed(QString::fromLatin1(nivora::seedPuzzleResource));
-  ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
-  const std::vector<std::string> shipped = nivora::parsePuzzleList(seed.readAll().toStdString());
-  ASSERT_GE(shipped.size(), 40u);
+  const nivora::LibrarySeedPlan plan;
+  const int planned = plan.halfTurn + plan.supersymmetric;
 
   nivora::LibraryAccess library;
-  EXPECT_EQ(nivora::openLibraryAtStart(library, folder.path()), static_cast<int>(shipped.size()));
+  EXPECT_EQ(nivora::openLibraryAtStart(library, folder.path()), planned);
   EXPECT_TRUE(fs::exists(fs::path(folder.path()) / nivora::libraryFileName));
   std::set<int> levels;
-  std::size_t stored = 0;
+  int stored = 0;
+  int mirrored = 0;
   for (int level = 0; level <= 21; ++level) {
     const std::vector<nivora::LibraryRecord> records = library.store()->selectLevel(level);
     if (!records.empty()) levels.insert(level);
-    stored += records.size();
+    stored += static_cast<int>(records.size());
+    for (const nivora::LibraryRecord& r : records) mirrored += r.supersimmetrico == "s" ? 1 : 0;
   }
-  EXPECT_EQ(stored, shipped.size());
+  EXPECT_EQ(stored, planned);
+  EXPECT_EQ(mirrored, plan.supersymmetric);
   EXPECT_GE(levels.size(), 4u);
 
   nivora::LibraryAccess again;

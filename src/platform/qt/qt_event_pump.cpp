@@ -1,0 +1,10 @@
+#include "platform/qt/qt_event_pump.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace nivora {
+
+void QtEventPump::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace nivora

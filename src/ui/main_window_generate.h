@@ -1,0 +1,28 @@
+#pragma once
+// What the main window's generate commands run on; only the window's own sources include this.
+#include <functional>
+#include <utility>
+
+#include "platform/qt/qt_event_pump.h"
+#include "platform/random_source.h"
+#include "platform/stop_request.h"
+#include "platform/time_of_day.h"
+#include "ui/main_window.h"
+#include "ui/progress/explanation_progress_text.h"
+
+namespace nivora {
+
+class GeneratorProgressWindow;
+
+struct MainWindow::GenerateWiring {
+  explicit GenerateWiring(std::function<ExplanationWindow&()> explainWindow) : explanation(std::move(explainWindow)) {}
+  SystemTimeOfDay clock;
+  // Seeded once for the whole run, so puzzles made within one tick of the clock still differ.
+  SeededRandomSource random{seedFromTimeOfDay(SystemTimeOfDay{})};
+  QtEventPump pump;
+  StopRequest stop;
+  ExplanationProgressText explanation;
+  GeneratorProgressWindow* progressWindow = nullptr;  // created on first use, a child of the window
+};
+
+}  // namespace nivora

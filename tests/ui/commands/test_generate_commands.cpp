@@ -1,0 +1,291 @@
+// The generate commands over the main-window model: one puzzle into the grid for solving, and the
+// continuous generation into a real library file.
+#include <algorithm>
+#include <filesystem>
+
+#include "batch/generator.h"
+#include "batch/library_store.h"
+#include "batch/puzzle_entry.h"
+#include "platform/event_pump.h"
+#include "platform/progress_text.h"
+#include "platform/random_source.h"
+#include "platform/stop_request.h"
+#include "platform/supersymmetry_option.h"
+#include "platform/time_of_day.h"
+#include "support/reference_solver.h"
+#include "ui/library/library_fixture.h"
+#include "ui/model_fixture.h"
+
+namespace uitest {
+namespace {
+
+using nivora::BoxKind;
+
+std::string givensText(const nivora::GridState& g) {
+  std::string text(81, '.');
+  for (int c = 0; c < 81; ++c)
+    if (!g.puzzleCells[c].empty()) text[c] = g.puzzleCells[c][0];
+  return text;
+}
+
+class GenerateTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    model.generate.random = &random;
+    model.generate.explanation = &explanation;
+  }
+
+  // What the core generator makes from the same seed on a grid of its own.
+  std::string coreGivens(std::uint64_t seed, bool supersymmetric) {
+    nivora::GridState g;
+    nivora::BatchContext ctx;
+    nivora::GradingState state;
+    nivora::SolutionCounter counter;
+    nivora::SeededRandomSource source(seed);
+    const nivora::FixedSupersymmetry option(supersymmetric);
+    nivora::GeneratorServices services{source};
+    services.option = &option;
+    nivora::generateNewPuzzle(g, ctx, state, counter, services);
+    return givensText(g);
+  }
+
+  nivora::SeededRandomSource random{17};
+  nivora::ProgressTextBuffer explanation;
+};
+
+TEST_F(GenerateTest, ANewPuzzleReplacesTheGridWithItsGivensInRedGradedAndReadyToSolve) {
+  putPuzzle(samplePuzzle);
+  ASSERT_TRUE(model.writeDigitBox(1, "1"));  // a digit the user typed
+  context.filelibreria = true;               // as after a library load
+  model.setControlChecked("Check1", false);
+
+  ASSERT_TRUE(model.generateNewPuzzle());
+
+  const std::string puzzle = givensText(grid);
+  EXPECT_EQ(puzzle, coreGivens(17, false));
+  ASSERT_EQ(testsupport::referenceSolve(puzzle, 2).solutions, 1);
+  int givens = 0;
+  for (int c = 0; c < 81; ++c) {
+    SCOPED_TRACE(c);
+    const bool given = puzzle[c] != '.';
+    givens += given ? 1 : 0;
+    EXPECT_EQ(model.Text1(c).text, given ? std::string(1, puzzle[c]) : "");
+    EXPECT_EQ(model.Text1(c).foreColour, given ? nivora::colourRed : nivora::colourWindowText);
+    EXPECT_TRUE(model.Text1(c).visible);
+    EXPECT_EQ(grid.cellValue[c], given ? puzzle[c] - '0' : 0);
+    // The pencil marks are the candidates of the givens alone.
+    EXPECT_EQ(marksShown(c), grid.candidateText[c]);
+  }
+  EXPECT_EQ(grid.filledCount, givens);
+  EXPECT_EQ(model.control("filetxt").text, "new puzzle");
+  EXPECT_EQ(model.control("txtesposti").text, std::to_string(givens));
+  EXPECT_EQ(model.control("txtvuoti").text, std::to_string(81 - givens));
+  EXPECT_FALSE(context.filelibreria);
+  EXPECT_EQ(context.CallingRoutine, "genera");
+  EXPECT_NE(explanation.text().find("RIDUZIONE ESEGUITA"), std::string::npos);
+  EXPECT_TRUE(messages.shown.empty());
+
+  // The level boxes show the report of the generation's grading, which a fresh grading repeats.
+  nivora::GridState fresh;
+  nivora::BatchContext freshContext;
+  nivora::SolutionCounter freshCounter;
+  nivora::GradingState freshState;
+  loadGivens(fresh, *nivora::parsePuzzleText(puzzle));
+  const nivora::PuzzleEntry entry = countAndGrade(fresh, freshContext, freshCounter, freshState);
+  ASSERT_TRUE(entry.outcome.report.has_value());
+  EXPECT_EQ(model.control("txtlivello").text, entry.outcome.report->txtlivello);
+  EXPECT_EQ(model.control("txtlivello1").text, entry.outcome.report->txtlivello1);
+  EXPECT_EQ(model.control("testototale").text, entry.outcome.report->testototale);
+  for (int L = 1; L <= 21; ++L) EXPECT_EQ(model.control("liv_" + std::to_string(L)).text, entry.outcome.report->liv[L]);
+
+  // Solve writes the solution the generator proved unique.
+  ASSERT_TRUE(model.mnusolve_Click());
+  const std::string solution = testsupport::referenceSolve(puzzle, 2).solution;
+  for (int c = 0; c < 81; ++c) EXPECT_EQ(model.Text1(c).text, std::string(1, solution[c])) << c;
+  EXPECT_EQ(grid.filledCount, 81);
+}
+
+TEST_F(GenerateTest, TheCheckBoxAsksForMirrorSymmetry) {
+  model.setControlChecked("Check1", true);
+  ASSERT_TRUE(model.generateNewPuzzle());
+  const std::string puzzle = givensText(grid);
+  EXPECT_EQ(puzzle, coreGivens(17, true));
+  for (int c = 0; c < 81; ++c) {
+    EXPECT_EQ(puzzle[c] == '.', puzzle[nivora::leftRightMirror(c)] == '.') << c;
+    EXPECT_EQ(puzzle[c] == '.', puzzle[nivora::topBottomMirror(c)] == '.') << c;
+  }
+}
+
+TEST_F(GenerateTest, TheKeyEndsWithThePencilMarksOffAndIsRefusedWhileAStepWaits) {
+  putPuzzle(samplePuzzle);
+  model.mnupencil_Click();
+  ASSERT_TRUE(model.pencilMarksShown());
+  model.Toolbar2_ButtonClick("genera");
+  EXPECT_EQ(model.control("filetxt").text, "new puzzle");
+  EXPECT_FALSE(model.pencilMarksShown());
+  for (int c = 0; c < 81; ++c) EXPECT_TRUE(model.Text1(c).visible) << c;
+
+  const std::string before = givensText(grid);
+  model.setControlVisible("Pictgo", true);
+  model.Toolbar2_ButtonClick("genera");
+  EXPECT_EQ(givensText(grid), before);
+}
+
+TEST_F(GenerateTest, AStepWaitingWhenTheMenuItemRunsIsAbandoned) {
+  putPuzzle(samplePuzzle);
+  int abandoned = 0;
+  model.onAbandonStep = [&] { ++abandoned; };
+  model.setControlVisible("Pictgo", true);
+  ASSERT_TRUE(model.generateNewPuzzle());
+  EXPECT_EQ(abandoned, 1);
+  EXPECT_EQ(model.step.lightState, 2);
+  EXPECT_FALSE(model.goLightVisible());
+}
+
+TEST_F(GenerateTest, NothingHappensWithoutRandomNumbersOrAfterTheStopRequest) {
+  putPuzzle(samplePuzzle);
+  model.generate.random = nullptr;
+  EXPECT_FALSE(model.generateNewPuzzle());
+  std::string sample = samplePuzzle;
+  std::replace(sample.begin(), sample.end(), '0', '.');
+  EXPECT_EQ(givensText(grid), sample);
+  EXPECT_FALSE(model.genera_e_conta().has_value());
+
+  model.generate.random = &random;
+  nivora::StopRequest stop;
+  stop.request();
+  model.generate.stop = &stop;
+  EXPECT_FALSE(model.generateNewPuzzle());
+}
+
+// A clock that moves on by a fixed step at every reading.
+class SteppingTimeOfDay final : public nivora::TimeOfDay {
+ public:
+  explicit SteppingTimeOfDay(double start, double step) : now_(start), step_(step) {}
+  double secondsSinceMidnight() const override {
+    const double t = now_;
+    now_ += step_;
+    if (now_ >= nivora::secondsPerDay) now_ -= nivora::secondsPerDay;
+    return t;
+  }
+
+ private:
+  mutable double now_;
+  double step_;
+};
+
+// Raises the stop request at its n-th call (after every puzzle, and inside the gradings' searches).
+class StoppingPump final : public nivora::EventPump {
+ public:
+  StoppingPump(nivora::StopRequest& stop, int stopAt) : stop_(stop), stopAt_(stopAt) {}
+  void processPendingEvents() override {
+    if (++calls == stopAt_) stop_.request();
+  }
+  int calls = 0;
+
+ private:
+  nivora::StopRequest& stop_;
+  int stopAt_;
+};
+
+class ContinuousTest : public GenerateTest {
+ protected:
+  void SetUp() override {
+    GenerateTest::SetUp();
+    library.setFolder(folder.path());
+    model.generate.library = [this] { return library.store(); };
+    model.generate.progress = &progress;
+    model.generate.showProgressWindows = [this] { ++windowsShown; };
+    model.generate.stop = &stop;
+  }
+
+  std::vector<nivora::LibraryRecord> everyRecord() {
+    std::vector<nivora::LibraryRecord> all;
+    for (int level = 0; level <= 21; ++level)
+      for (nivora::LibraryRecord& r : library.store()->selectLevel(level)) all.push_back(std::move(r));
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    return all;
+  }
+
+  TempFolder folder;
+  nivora::LibraryAccess library;
+  nivora::ProgressTextBuffer progress;
+  nivora::StopRequest stop;
+  int windowsShown = 0;
+};
+
+// The times of the progress lines " tempo totale, secondi ", newest first.
+std::vector<double> totalTimes(const std::string& text) {
+  std::vector<double> times;
+  const std::string prefix = " tempo totale, secondi ";
+  for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1))
+    times.push_back(std::stod(text.substr(at + prefix.size())));
+  return times;
+}
+
+TEST_F(ContinuousTest, PuzzlesAreStoredUntilTheTimeLimitAcrossMidnight) {
+  // Started at 23:00, every reading of the clock 6000 s after the one before.
+  const SteppingTimeOfDay timeOfDay(23 * 3600.0, 6000.0);
+  model.generate.clock = &timeOfDay;
+  model.setControlChecked("Check1", true);
+  context.filelibreria = true;
+
+  const std::optional<nivora::ContinuousOutcome> outcome = model.genera_e_conta();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->ending, nivora::ContinuousOutcome::Ending::timeLimit);
+  EXPECT_EQ(windowsShown, 1);
+  EXPECT_FALSE(context.filelibreria);
+  EXPECT_EQ(context.CallingRoutine, "genera");
+
+  // Only the last acceptance came after the limit.
+  const std::vector<double> times = totalTimes(progress.text());
+  ASSERT_EQ(static_cast<int>(times.size()), outcome->accepted);
+  EXPECT_GT(times.front(), nivora::continuousTimeLimit);
+  for (std::size_t i = 1; i < times.size(); ++i) EXPECT_LE(times[i], nivora::continuousTimeLimit);
+
+  const std::vector<nivora::LibraryRecord> records = everyRecord();
+  ASSERT_EQ(static_cast<int>(records.size()), outcome->accepted);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(records[i].progressivo, nivora::firstProgressivo + static_cast<int>(i));
+    EXPECT_EQ(records[i].supersimmetrico, "s");
+    EXPECT_EQ(testsupport::referenceSolve(records[i].stringa, 2).solutions, 1);
+    EXPECT_NE(progress.text().find(" schema " + std::to_string(records[i].progressivo + 1) + "\r\n"),
+              std::string::npos);
+  }
+}
+
+TEST_F(ContinuousTest, TheStopRequestEndsTheRunAfterAPuzzleAndKeepsWhatWasStored) {
+  const SteppingTimeOfDay still(3600.0, 0.0);
+  model.generate.clock = &still;
+  StoppingPump pump(stop, 4);
+  model.generate.pump = &pump;
+  nivora::NoEventPump before;
+  context.pump = &before;
+
+  const std::optional<nivora::ContinuousOutcome> outcome = model.genera_e_conta();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->ending, nivora::ContinuousOutcome::Ending::stopRequested);
+  EXPECT_GE(pump.calls, 4);
+  EXPECT_EQ(context.pump, &before);  // the run's pump was the window's only while it ran
+
+  // Another connection to the file sees every stored record, complete.
+  library.setFolder(folder.path());
+  const std::vector<nivora::LibraryRecord> records = everyRecord();
+  EXPECT_EQ(static_cast<int>(records.size()), outcome->accepted);
+  for (const nivora::LibraryRecord& r : records) {
+    EXPECT_EQ(r.stringa.size(), 81u);
+    EXPECT_EQ(r.numeri, 81 - std::count(r.stringa.begin(), r.stringa.end(), '.'));
+  }
+}
+
+TEST_F(ContinuousTest, NothingRunsWithoutALibrary) {
+  const SteppingTimeOfDay still(3600.0, 0.0);
+  model.generate.clock = &still;
+  model.generate.library = [] { return static_cast<nivora::LibraryStore*>(nullptr); };
+  EXPECT_FALSE(model.genera_e_conta().has_value());
+  EXPECT_EQ(windowsShown, 0);
+}
+
+}  // namespace
+}  // namespace uitest
