@@ -1,7 +1,5 @@
 // The batch tool's --generate mode as a user runs it: the built binary, a real library file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,48 +9,16 @@
 #include <vector>
 
 #include "batch/library_store.h"
+#include "tools/batch_tool_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out, err;
-};
+using toolstest::ToolRun;
 
-class BatchToolGenerate : public ::testing::Test {
+class BatchToolGenerate : public toolstest::BatchToolTest {
  protected:
-  void SetUp() override {
-    const char* tool = std::getenv("NIVORA_BATCH_TOOL");
-    if (!tool || !*tool) GTEST_SKIP() << "NIVORA_BATCH_TOOL not set (run through ctest)";
-    tool_ = tool;
-    dir_ = fs::temp_directory_path() / ("nivora-generate-test-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-
-  static std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  ToolRun run(const std::string& args, const fs::path& input = {}) {
-    const std::string command = "'" + tool_ + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" +
-                                (dir_ / "err").string() + "' <" +
-                                (input.empty() ? "/dev/null" : "'" + input.string() + "'");
-    const int status = std::system(command.c_str());
-    ToolRun r;
-    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    r.out = readFile(dir_ / "out");
-    r.err = readFile(dir_ / "err");
-    return r;
-  }
 
   static std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -82,8 +48,6 @@ class BatchToolGenerate : public ::testing::Test {
     }
   }
 
-  std::string tool_;
-  fs::path dir_;
 };
 
 TEST_F(BatchToolGenerate, SameSeedSamePuzzles) {

@@ -46,19 +46,24 @@ class Check1Option final : public SupersymmetryOption {
 
 }  // namespace
 
+GeneratorServices MainWindowModel::generatorServices(CellBoxDisplay& boxes, const SupersymmetryOption& option) {
+  GeneratorServices services{*generate.random};
+  services.option = &option;
+  services.progress = generate.explanation;
+  services.cells = &boxes;
+  services.candidates = this;
+  services.stop = generate.stop;
+  return services;
+}
+
 bool MainWindowModel::generateNewPuzzle() {
   if (!generate.random) return false;
   // A generated puzzle is no library record: a grading must not write into the one loaded before.
   context_.filelibreria = false;
   clearGrid();
   ModelCellBoxes boxes(*this);
-  GeneratorServices services{*generate.random};
   const Check1Option option(*this);
-  services.option = &option;
-  services.progress = generate.explanation;
-  services.cells = &boxes;
-  services.candidates = this;
-  services.stop = generate.stop;
+  const GeneratorServices services = generatorServices(boxes, option);
   // The core reloads the givens into the grid and rebuilds the candidates and the pencil marks.
   const GeneraOutcome outcome = nivora::generateNewPuzzle(grid_, context_, session.grading, session.counter, services);
   if (!outcome.made) return false;
@@ -88,13 +93,8 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   abandonPendingStep();
   if (generate.showProgressWindows) generate.showProgressWindows();
   ModelCellBoxes boxes(*this);
-  GeneratorServices services{*generate.random};
   const Check1Option option(*this);
-  services.option = &option;
-  services.progress = generate.explanation;
-  services.cells = &boxes;
-  services.candidates = this;
-  services.stop = generate.stop;
+  const GeneratorServices services = generatorServices(boxes, option);
   const ContinuousServices continuous{services, *generate.clock, *store, generate.progress, {}};
   EventPump* const contextPump = context_.pump;
   if (generate.pump) context_.pump = generate.pump;

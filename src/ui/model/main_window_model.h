@@ -197,6 +197,8 @@ class MainWindowModel final : public CandidateDisplay {
   void requestFocus(BoxKind kind, int index);
   bool refusedWhileGo();
   void showCounts();
+  // What both generate commands give the generator: this window's boxes, marks and services.
+  GeneratorServices generatorServices(CellBoxDisplay& boxes, const SupersymmetryOption& option);
   void abandonPendingStep();
   void setEditMode(bool on);
 
