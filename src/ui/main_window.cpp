@@ -182,6 +182,8 @@ void MainWindow::buildMenus() {
           model_->mnuedit_Click();
         else if (name == "mnuactivity")
           model_->mnuactivity_Click();
+        else if (name == "mnunumber")
+          model_->mnunumber_Click();
         else if (name == "mnulibreria")
           model_->openLibrary();
         else if (name == "mnuposition")
@@ -355,6 +357,7 @@ void MainWindow::buildPanel(QWidget* board) {
   frame->setFrameShape(QFrame::StyledPanel);
   frame->setGeometry(px(470), px(28), px(236), px(378));
   controls_["Frame1"] = frame;
+  frame->installEventFilter(this);
 
   auto* flag = new QPushButton(frame);
   flag->setObjectName(QStringLiteral("cmdlan"));
@@ -553,6 +556,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonDblClick && watched == controls_["Frame1"]) {
+    model_->Frame1_DblClick();
+    return true;
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::KeyPress)
     return QMainWindow::eventFilter(watched, event);
 

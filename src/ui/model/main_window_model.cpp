@@ -247,7 +247,22 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
     mnuactivity_Click();
   } else if (key == "suggerisci") {
     if (mnuposition_Click) mnuposition_Click();
+  } else if (key == "numero") {
+    mnunumber_Click();
   }
+}
+
+void MainWindowModel::mnunumber_Click() {
+  const bool show = !control("mnunumber").checked;
+  setControlVisible("Label3", show);
+  setControlVisible("Text5", show);
+  setControlChecked("mnunumber", show);
+}
+
+void MainWindowModel::Frame1_DblClick() {
+  const bool show = !control("cmdnice").visible;
+  setControlVisible("cmdnice", show);
+  setControlVisible("continuo", show);
 }
 
 void MainWindowModel::Toolbar2_ButtonClick(const std::string& key) {

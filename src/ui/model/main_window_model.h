@@ -134,6 +134,10 @@ class MainWindowModel final : public CandidateDisplay {
   void openLibrary();
   // Shows the activity-log window and checks the item, or hides it and unchecks it.
   void mnuactivity_Click();
+  // Shows or hides the step digit (Label3 and Text5) and checks the menu item to match.
+  void mnunumber_Click();
+  // Shows or hides the hidden tools: the button cmdnice and the "continuo" key.
+  void Frame1_DblClick();
   // The window side opens the library browser, modeless, and shows or hides the log window.
   std::function<void()> onOpenLibrary;
   std::function<void(bool shown)> onShowLogWindow;
