@@ -1,9 +1,16 @@
 # The two commands of a fresh machine: `make run` and `make test`.
-.PHONY: run test test-slow test-all bench build-release build-debug clean
+.PHONY: run test test-slow test-all bench build-program build-release build-debug clean
 
 WERROR := $(if $(CI),-DNIVORA_WERROR=ON,)
 JOBS ?= $(shell nproc)
 
+# The program alone, optimised.
+build-program:
+	@scripts/bootstrap
+	@cmake --preset release $(WERROR) >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target nivora
+
+# Everything optimised: the program, the batch tool, the tests and the benchmarks.
 build-release:
 	@scripts/bootstrap
 	@cmake --preset release $(WERROR) >/dev/null
@@ -14,7 +21,7 @@ build-debug:
 	@cmake --preset debug $(WERROR) >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 
-run: build-release
+run: build-program
 	./build/release/nivora
 
 # Default run: everything but the sweeps over the shared puzzle collections.
