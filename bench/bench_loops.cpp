@@ -23,26 +23,6 @@ namespace {
 // after singles, two of the busiest for the loop search.
 constexpr int gridLines[] = {0, 2, 33, 126};
 
-void placeSingles(GridState& g) {
-  for (;;) {
-    SingleStep s;
-    if (std::string r = searchOneMissing(g); !r.empty())
-      s = decodeOneMissing(r);
-    else if (r = searchSingleInBlock(g); !r.empty())
-      s = decodeSingleInBlock(r);
-    else if (r = searchSingleInRow(g); !r.empty())
-      s = decodeSingleInRow(r);
-    else if (r = searchSingleInColumn(g); !r.empty())
-      s = decodeSingleInColumn(r);
-    else if (r = searchSingleInCell(g); !r.empty())
-      s = decodeSingleInCell(r);
-    else
-      return;
-    placeDigit(g, s.cell, s.digit);
-    refreshAfterPlacement(g);
-  }
-}
-
 GridState gridAfterSingles(int line) {
   std::ifstream in(std::string(NIVORA_SHARED_DATA_DIR) + "/derived_forum_hardest_1106_solutions.txt");
   std::string text;
@@ -53,7 +33,7 @@ GridState gridAfterSingles(int line) {
   loadGivens(g, *parsePuzzleText(text.substr(0, 81)));
   const std::string solution = text.substr(text.rfind(':') + 1, 81);
   for (int c = 0; c < 81; ++c) g.solutionDigit[c] = solution[c];
-  placeSingles(g);
+  placeAllSingles(g);
   return g;
 }
 
@@ -63,7 +43,7 @@ GridState xyGrid() {
   loadGivens(g, *parsePuzzleText("47.9.3..89....2....5....3....7.21.3.3...7..25.1...86...2..64...6.....5...9.....1."));
   const std::string solution = "476913258931582764852746391567421839384679125219358647125864973643197582798235416";
   for (int c = 0; c < 81; ++c) g.solutionDigit[c] = solution[c];
-  placeSingles(g);
+  placeAllSingles(g);
   return g;
 }
 

@@ -31,17 +31,7 @@ std::vector<GridState> hardGrids() {
     loadGivens(g, *parsePuzzleText(line.substr(0, 81)));
     const std::string solution = line.substr(line.rfind(':') + 1, 81);
     for (int c = 0; c < 81; ++c) g.solutionDigit[c] = solution[c];
-    for (;;) {
-      SingleStep s;
-      if (std::string r = searchOneMissing(g); !r.empty()) s = decodeOneMissing(r);
-      else if (r = searchSingleInBlock(g); !r.empty()) s = decodeSingleInBlock(r);
-      else if (r = searchSingleInRow(g); !r.empty()) s = decodeSingleInRow(r);
-      else if (r = searchSingleInColumn(g); !r.empty()) s = decodeSingleInColumn(r);
-      else if (r = searchSingleInCell(g); !r.empty()) s = decodeSingleInCell(r);
-      else break;
-      placeDigit(g, s.cell, s.digit);
-      refreshAfterPlacement(g);
-    }
+    placeAllSingles(g);
     grids.push_back(g);
   }
   return grids;

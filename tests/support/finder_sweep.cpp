@@ -11,19 +11,7 @@ namespace testsupport {
 
 using namespace nivora;
 
-void applyAllSingles(GridState& g) {
-  for (;;) {
-    SingleStep s;
-    if (std::string r = searchOneMissing(g); !r.empty()) s = decodeOneMissing(r);
-    else if (r = searchSingleInBlock(g); !r.empty()) s = decodeSingleInBlock(r);
-    else if (r = searchSingleInRow(g); !r.empty()) s = decodeSingleInRow(r);
-    else if (r = searchSingleInColumn(g); !r.empty()) s = decodeSingleInColumn(r);
-    else if (r = searchSingleInCell(g); !r.empty()) s = decodeSingleInCell(r);
-    else return;
-    placeDigit(g, s.cell, s.digit);
-    refreshAfterPlacement(g);
-  }
-}
+void applyAllSingles(GridState& g) { placeAllSingles(g); }
 
 std::vector<SweepCase> sweepStates(const std::string& puzzle, std::uint32_t seed) {
   std::vector<SweepCase> out;

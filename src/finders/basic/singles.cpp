@@ -1,5 +1,7 @@
 #include "finders/basic/singles.h"
 
+#include "grid/refresh_chain.h"
+
 namespace nivora {
 
 namespace {
@@ -69,6 +71,22 @@ SingleStep decodeSingleInColumn(const std::string& r) { return decodeHidden(r, 2
 SingleStep decodeSingleInCell(const std::string& r) {
   if (r.size() < 2) return {};
   return {r[0] - '0', std::stoi(r.substr(1))};
+}
+
+SingleStep firstSingle(const GridState& g) {
+  if (std::string r = searchOneMissing(g); !r.empty()) return decodeOneMissing(r);
+  if (std::string r = searchSingleInBlock(g); !r.empty()) return decodeSingleInBlock(r);
+  if (std::string r = searchSingleInRow(g); !r.empty()) return decodeSingleInRow(r);
+  if (std::string r = searchSingleInColumn(g); !r.empty()) return decodeSingleInColumn(r);
+  if (std::string r = searchSingleInCell(g); !r.empty()) return decodeSingleInCell(r);
+  return {};
+}
+
+void placeAllSingles(GridState& g) {
+  for (SingleStep s = firstSingle(g); s.digit != 0; s = firstSingle(g)) {
+    placeDigit(g, s.cell, s.digit);
+    refreshAfterPlacement(g);
+  }
 }
 
 }  // namespace nivora

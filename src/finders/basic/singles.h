@@ -27,4 +27,11 @@ SingleStep decodeSingleInRow(const std::string& result);
 SingleStep decodeSingleInColumn(const std::string& result);
 SingleStep decodeSingleInCell(const std::string& result);
 
+// The first single of the five searches in the solvers' order, taken apart; digit 0 when none.
+SingleStep firstSingle(const GridState& g);
+
+// Places singles, the first of the five searches each time, until none is left (no log, no
+// level): the state after singles that tests and benchmarks search from.
+void placeAllSingles(GridState& g);
+
 }  // namespace nivora
