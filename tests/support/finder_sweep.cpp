@@ -13,6 +13,16 @@ using namespace nivora;
 
 void applyAllSingles(GridState& g) { placeAllSingles(g); }
 
+GridState puzzleWithSolution(const std::string& puzzle, bool afterSingles) {
+  GridState g;
+  loadGivens(g, *parsePuzzleText(puzzle));
+  const ReferenceResult ref = referenceSolve(puzzle, 2);
+  if (ref.solutions == 1)
+    for (int c = 0; c < 81; ++c) g.solutionDigit[c] = ref.solution[c];
+  if (afterSingles) applyAllSingles(g);
+  return g;
+}
+
 std::vector<SweepCase> sweepStates(const std::string& puzzle, std::uint32_t seed) {
   std::vector<SweepCase> out;
   const ReferenceResult ref = referenceSolve(puzzle, 2);

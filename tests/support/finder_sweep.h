@@ -21,6 +21,10 @@ struct SweepCase {
 // The three stages of one puzzle with a unique solution (none when it has not exactly one).
 std::vector<SweepCase> sweepStates(const std::string& puzzle, std::uint32_t seed);
 
+// A puzzle loaded as the program loads it, with its solution in solutionDigit when it has exactly
+// one, optionally with every single placed.
+nivora::GridState puzzleWithSolution(const std::string& puzzle, bool afterSingles);
+
 // Places singles (the five searches, in the solver's order) until none is left.
 void applyAllSingles(nivora::GridState& g);
 

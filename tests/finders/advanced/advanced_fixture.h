@@ -41,13 +41,7 @@ inline int maskOf(std::string_view digits) {
 // A puzzle loaded as the program loads it, optionally with every single placed; solutionDigit is
 // filled when the puzzle has one solution.
 inline GridState puzzleGrid(const std::string& puzzle, bool afterSingles) {
-  GridState g;
-  nivora::loadGivens(g, *nivora::parsePuzzleText(puzzle));
-  const auto ref = testsupport::referenceSolve(puzzle);
-  if (ref.solutions == 1)
-    for (int c = 0; c < 81; ++c) g.solutionDigit[c] = ref.solution[c];
-  if (afterSingles) testsupport::applyAllSingles(g);
-  return g;
+  return testsupport::puzzleWithSolution(puzzle, afterSingles);
 }
 
 // Recomputes what the refresh chain derives, keeping the candidate masks as they stand.

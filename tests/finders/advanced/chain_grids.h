@@ -17,13 +17,7 @@ namespace chaingrids {
 
 // A puzzle loaded with its unique solution in solutionDigit, optionally after every single.
 inline nivora::GridState puzzleState(const std::string& puzzle, bool afterSingles) {
-  nivora::GridState g;
-  loadGivens(g, *nivora::parsePuzzleText(puzzle));
-  const testsupport::ReferenceResult ref = testsupport::referenceSolve(puzzle, 2);
-  if (ref.solutions == 1)
-    for (int c = 0; c < 81; ++c) g.solutionDigit[c] = ref.solution[c];
-  if (afterSingles) testsupport::applyAllSingles(g);
-  return g;
+  return testsupport::puzzleWithSolution(puzzle, afterSingles);
 }
 
 // A candidate state without placed digits: the texts of the 81 cells, comma-separated; no

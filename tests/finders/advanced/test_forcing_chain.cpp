@@ -20,12 +20,7 @@ using namespace nivora;
 namespace {
 
 GridState loaded(const std::string& puzzle, bool afterSingles) {
-  GridState g;
-  loadGivens(g, *parsePuzzleText(puzzle));
-  const auto ref = testsupport::referenceSolve(puzzle);
-  for (int c = 0; c < 81; ++c) g.solutionDigit[c] = ref.solution[c];
-  if (afterSingles) testsupport::applyAllSingles(g);
-  return g;
+  return testsupport::puzzleWithSolution(puzzle, afterSingles);
 }
 
 class CountingPump final : public EventPump {

@@ -19,12 +19,7 @@ namespace {
 
 // A puzzle loaded with its unique solution in solutionDigit, optionally after all singles.
 GridState loaded(const std::string& puzzle, bool afterSingles) {
-  GridState g;
-  loadGivens(g, *parsePuzzleText(puzzle));
-  const auto ref = testsupport::referenceSolve(puzzle);
-  for (int c = 0; c < 81; ++c) g.solutionDigit[c] = ref.solution[c];
-  if (afterSingles) testsupport::applyAllSingles(g);
-  return g;
+  return testsupport::puzzleWithSolution(puzzle, afterSingles);
 }
 
 const char* escargot = "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..";
