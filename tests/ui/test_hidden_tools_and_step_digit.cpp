@@ -1,10 +1,11 @@
 // The step digit (menu item "Show number", key "numero") and the hidden tools (a double-click on
 // the frame shows the "nice loops" button and the continuous-generation key).
-#include <QAction>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include "ui/model_fixture.h"
+#include <QAction>
+#include <QTest>
+
+#include "model/model_fixture.h"
 #include "ui/window_fixture.h"
 
 namespace uitest {

@@ -4,7 +4,7 @@
 #include <QTimerEvent>
 #include <array>
 
-#include "ui/model/main_window_texts.h"
+#include "model/main_window_texts.h"
 #include "ui/window_fixture.h"
 
 namespace uitest {

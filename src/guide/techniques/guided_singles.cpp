@@ -5,7 +5,7 @@
 #include "finders/basic/singles.h"
 #include "grid/language.h"
 #include "guide/guided_solving.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

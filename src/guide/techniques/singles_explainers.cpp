@@ -4,7 +4,7 @@
 #include <string>
 
 #include "guide/guided_solving.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

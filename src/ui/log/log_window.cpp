@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/log/log_line_click.h"
-#include "ui/log/log_window_texts.h"
-#include "ui/model/main_window_model.h"
+#include "model/log/log_line_click.h"
+#include "model/log/log_window_texts.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "batch/puzzle_entry.h"
+#include "model/files/puzzle_file_texts.h"
+#include "model/files/puzzle_file_writer.h"
 #include "ui/commands/command_fixture.h"
-#include "ui/files/puzzle_file_texts.h"
-#include "ui/files/puzzle_file_writer.h"
 
 namespace uitest {
 namespace {

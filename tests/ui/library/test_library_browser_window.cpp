@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "model/library/library_fixture.h"
 #include "ui/library/library_browser.h"
-#include "ui/library/library_fixture.h"
 #include "ui/window_fixture.h"
 
 namespace uitest {

@@ -1,0 +1,97 @@
+#include "model/library/library_load.h"
+
+#include "batch/puzzle_entry.h"
+#include "batch/silent_solver.h"
+#include "model/library/library_browser_texts.h"
+#include "model/main_window_model.h"
+#include "platform/message_box.h"
+
+namespace nivora {
+
+namespace {
+
+void showCounts(MainWindowModel& main) {
+  const int filled = main.grid().filledCount;
+  main.setControlText("txtesposti", std::to_string(filled));
+  main.setControlText("txtvuoti", std::to_string(81 - filled));
+}
+
+}  // namespace
+
+void showRecordFields(MainWindowModel& main, const LibraryRecord& record) {
+  main.setControlText("testolivello", std::to_string(record.livello));
+  main.setControlText("txttotale", std::to_string(record.difficolta));
+  main.setControlText("txtstringa", record.stringa);
+  main.setControlText("txtdettaglio", record.dettaglio);
+  main.setControlText("txtprogressivo", std::to_string(record.progressivo));
+  main.setControlText("txtnumeri", std::to_string(record.numeri));
+  main.setControlText("txtsuper", record.supersimmetrico);
+  for (int level = 1; level <= highestLevel; ++level)
+    main.setControlText("liv_" + std::to_string(level), std::to_string(record.f[level]));
+}
+
+void showLevelReport(MainWindowModel& main, const LevelReport& report) {
+  main.setControlText("txtlivello", report.txtlivello);
+  main.setControlText("txtlivello1", report.txtlivello1);
+  main.setControlText("testototale", report.testototale);
+  for (int level = 1; level <= highestLevel; ++level)
+    main.setControlText("liv_" + std::to_string(level), report.liv[level]);
+}
+
+void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRequest& request) {
+  GridState& grid = main.grid();
+  BatchContext& context = main.context();
+  SolvingSession& session = main.session;
+  const LibraryRecord& record = request.record;
+
+  context.filelibreria = true;
+  main.setControlVisible("bkglabel", true);
+  session.grading.stats.puzzleLevel = request.level;
+  main.clearGrid();
+
+  main.ins_data = true;
+  showRecordFields(main, record);
+  for (CellIndex c = 0; c < 81; ++c) {
+    const char ch = record.stringa[static_cast<std::size_t>(c)];
+    const bool empty = ch == '.' || ch == '0';
+    const std::string given = empty ? std::string() : std::string(1, ch);
+    if (empty) main.setBoxForeColour(BoxKind::Text1, c, colourWindowText);
+    grid.puzzleCells[c] = given;
+    main.setBoxText(BoxKind::Text1, c, given);
+  }
+  main.ins_data = false;
+  if (!record.dettaglio.empty() || request.level == 14)
+    main.setControlText("testototale", " tot. " + std::to_string(record.difficolta));
+
+  const int solutions = session.counter.conta(grid, context);
+  if (solutions > 1) {
+    main.messageBox().show(severalSolutionsText);
+    reloadGivens(grid);
+    showCounts(main);
+    main.updatetext2();
+    main.setControlVisible("bkglabel", false);
+    return;
+  }
+  reloadGivens(grid);
+  showCounts(main);
+
+  SolveInputs inputs;
+  inputs.solutionCount = solutions;
+  inputs.library = LibraryWriteBack{sink, record.id};
+  const SolveOutcome outcome = SolveNivora(grid, context, session.grading, inputs);
+  if (outcome.report) {
+    showLevelReport(main, *outcome.report);
+    // The record's fields now hold the new grade.
+    const LevelStatistics& stats = session.grading.stats;
+    main.setControlText("testolivello", std::to_string(stats.puzzleLevel));
+    main.setControlText("txttotale", std::to_string(stats.difficultyScore));
+    main.setControlText("txtdettaglio", stats.levelDetail);
+  }
+
+  reloadGivens(grid);
+  showCounts(main);
+  main.updatetext2();
+  main.setControlVisible("bkglabel", false);
+}
+
+}  // namespace nivora
