@@ -106,15 +106,14 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
 }
 
 void MainWindowModel::enterPuzzleAfterCount() {
-  const int solutionCount = session.counter.conta(grid_, context_);
-  if (solutionCount > 1) messages_.show(std::string(moreThanOneSolutionMessage));
-  reloadFromGivens();
-  mnupencil_Click();
-
-  SolveInputs inputs;
-  inputs.solutionCount = solutionCount;
-  const SolveOutcome outcome = SolveNivora(grid_, context_, session.grading, inputs);
-  if (outcome.report) showLevelReport(*outcome.report);
+  const PuzzleEntry entry =
+      countAndGrade(grid_, context_, session.counter, session.grading, {}, [this](int solutionCount) {
+        if (solutionCount > 1) messages_.show(std::string(moreThanOneSolutionMessage));
+        showCounts();
+        mnupencil_Click();
+        return true;
+      });
+  if (entry.outcome.report) showLevelReport(*entry.outcome.report);
 
   // The grading placed digits: the grid goes back to the givens.
   reloadFromGivens();

@@ -63,24 +63,15 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   if (!record.dettaglio.empty() || request.level == 14)
     main.setControlText("testototale", " tot. " + std::to_string(record.difficolta));
 
-  const int solutions = session.counter.conta(grid, context);
-  if (solutions > 1) {
-    main.messageBox().show(severalSolutionsText);
-    reloadGivens(grid);
-    showCounts(main);
-    main.updatetext2();
-    main.setControlVisible("bkglabel", false);
-    return;
-  }
-  reloadGivens(grid);
-  showCounts(main);
-
-  SolveInputs inputs;
-  inputs.solutionCount = solutions;
-  inputs.library = LibraryWriteBack{sink, record.id};
-  const SolveOutcome outcome = SolveNivora(grid, context, session.grading, inputs);
-  if (outcome.report) {
-    showLevelReport(main, *outcome.report);
+  // A record with several solutions is shown but not graded.
+  const PuzzleEntry entry = countAndGrade(grid, context, session.counter, session.grading,
+                                          LibraryWriteBack{sink, record.id}, [&main](int solutions) {
+                                            if (solutions > 1) main.messageBox().show(severalSolutionsText);
+                                            showCounts(main);
+                                            return solutions <= 1;
+                                          });
+  if (entry.outcome.report) {
+    showLevelReport(main, *entry.outcome.report);
     // The record's fields now hold the new grade.
     const LevelStatistics& stats = session.grading.stats;
     main.setControlText("testolivello", std::to_string(stats.puzzleLevel));
