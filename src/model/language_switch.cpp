@@ -12,7 +12,7 @@ void MainWindowModel::cmdlan_Click() {
     grid_.language = italian;
   }
   for (const SwitchedText& t : switchedTexts()) {
-    const std::string text = toItalian ? t.italian : t.english;
+    const std::string& text = t.text.in(toItalian ? italian : english);
     if (t.toolTip)
       setControlToolTip(t.control, text);
     else

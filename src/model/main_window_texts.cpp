@@ -151,64 +151,64 @@ const std::vector<DesignControl>& designControls() {
 const std::vector<SwitchedText>& switchedTexts() {
   static const std::vector<SwitchedText> texts = {
       // Menu captions.
-      {"mnuopen", false, "Apri", "Open"},
-      {"mnusave", false, "Salva", "Save"},
-      {"mnunew", false, "Nuovo", "New blank"},
-      {"mnuprint", false, "Stampa", "Print"},
-      {"mnulibreria", false, "Libreria", "Open library"},
-      {"mnuview", false, "Visualizza", "View"},
-      {"mnupencil", false, "Mostra candidati", "Show pencil marks"},
-      {"mnurefresh", false, "Rigenera candidati", "Refresh pencil marks"},
-      {"mnuedit", false, "Modifica candidati", "Edit pencil marks"},
-      {"mnuactivity", false, "Mostra attivita'", "Show activity"},
-      {"mnuhints", false, "Suggerimenti", "Hints"},
-      {"mnuposition", false, "suggerisci posizione", "Suggest position"},
-      {"mnunumber", false, "suggerisci numero", "Suggest number"},
-      {"mnutecniche", false, "Tecniche", "Tecniques"},
-      {"mnurestricted", false, "Intersezioni", "Intersections"},
-      {"mnucolori", false, "Colori", "Coloring"},
-      {"mnuchain", false, "Catene forzate", "Forcing chain"},
-      {"mnutools", false, "Strumenti", "Tools"},
-      {"mnusolve", false, "Risolvi", "Solve"},
-      {"mnugenerator", false, "Generatore", "Generator"},
-      {"mnuadvanced", false, "Avanzato", "Advanced"},
+      {"mnuopen", false, {"Open", "Apri"}},
+      {"mnusave", false, {"Save", "Salva"}},
+      {"mnunew", false, {"New blank", "Nuovo"}},
+      {"mnuprint", false, {"Print", "Stampa"}},
+      {"mnulibreria", false, {"Open library", "Libreria"}},
+      {"mnuview", false, {"View", "Visualizza"}},
+      {"mnupencil", false, {"Show pencil marks", "Mostra candidati"}},
+      {"mnurefresh", false, {"Refresh pencil marks", "Rigenera candidati"}},
+      {"mnuedit", false, {"Edit pencil marks", "Modifica candidati"}},
+      {"mnuactivity", false, {"Show activity", "Mostra attivita'"}},
+      {"mnuhints", false, {"Hints", "Suggerimenti"}},
+      {"mnuposition", false, {"Suggest position", "suggerisci posizione"}},
+      {"mnunumber", false, {"Suggest number", "suggerisci numero"}},
+      {"mnutecniche", false, {"Tecniques", "Tecniche"}},
+      {"mnurestricted", false, {"Intersections", "Intersezioni"}},
+      {"mnucolori", false, {"Coloring", "Colori"}},
+      {"mnuchain", false, {"Forcing chain", "Catene forzate"}},
+      {"mnutools", false, {"Tools", "Strumenti"}},
+      {"mnusolve", false, {"Solve", "Risolvi"}},
+      {"mnugenerator", false, {"Generator", "Generatore"}},
+      {"mnuadvanced", false, {"Advanced", "Avanzato"}},
       // Label captions.
-      {"Label3", false, "numero", "number"},
-      {"lblfile", false, "esposti", "filled"},
-      {"Label1", false, "vuoti", "empty"},
-      {"Label5", false, "schema", "grid id"},
+      {"Label3", false, {"number", "numero"}},
+      {"lblfile", false, {"filled", "esposti"}},
+      {"Label1", false, {"empty", "vuoti"}},
+      {"Label5", false, {"grid id", "schema"}},
       // Tooltips of the first toolbar (the edit key follows the edit mode instead).
-      {"pencil", true, "candidati", "pencil marks"},
-      {"refresh", true, "rigenera candidati", "refresh pencil marks"},
-      {"activity", true, "log attività", "activity log"},
-      {"obbligate", true, "intersezioni", "intersections"},
-      {"nakedpair", true, "doppia nuda", "naked pair"},
-      {"hidden", true, "doppia nascosta", "hidden pair"},
-      {"nakedtriple", true, "triple quadruple", "naked_hidden triple-quad"},
-      {"xywing", true, "XY-XYZ Wing", "XY-XYZ Wing "},
-      {"xwing", true, "X Wing", "X Wing"},
-      {"sword", true, "swordfish-jellyfish", "swordfish-jellyfish"},
-      {"colori", true, "colori", "colors"},
-      {"chain", true, "cicli - catene forzate", "loops - chains"},
-      {"numero", true, "mostra suggerimento", "show hint number"},
-      {"suggerisci", true, "suggerisci", "hint"},
+      {"pencil", true, {"pencil marks", "candidati"}},
+      {"refresh", true, {"refresh pencil marks", "rigenera candidati"}},
+      {"activity", true, {"activity log", "log attività"}},
+      {"obbligate", true, {"intersections", "intersezioni"}},
+      {"nakedpair", true, {"naked pair", "doppia nuda"}},
+      {"hidden", true, {"hidden pair", "doppia nascosta"}},
+      {"nakedtriple", true, {"naked_hidden triple-quad", "triple quadruple"}},
+      {"xywing", true, {"XY-XYZ Wing ", "XY-XYZ Wing"}},
+      {"xwing", true, {"X Wing", "X Wing"}},
+      {"sword", true, {"swordfish-jellyfish", "swordfish-jellyfish"}},
+      {"colori", true, {"colors", "colori"}},
+      {"chain", true, {"loops - chains", "cicli - catene forzate"}},
+      {"numero", true, {"show hint number", "mostra suggerimento"}},
+      {"suggerisci", true, {"hint", "suggerisci"}},
       // Tooltips of the second toolbar.
-      {"open", true, "apri", "open"},
-      {"new", true, "nuovo", "new"},
-      {"libreria", true, "libreria", "library"},
-      {"save", true, "salva", "save"},
-      {"print", true, "stampa", "print"},
-      {"risolvi", true, "risolvi", "solution"},
-      {"conta", true, "conta soluzioni", "count solutions"},
-      {"undo", true, "rigenera schema", "from scratch"},
-      {"genera", true, "generatore", "generator"},
-      {"continuo", true, "generatore continuo", "continuous generator"},
+      {"open", true, {"open", "apri"}},
+      {"new", true, {"new", "nuovo"}},
+      {"libreria", true, {"library", "libreria"}},
+      {"save", true, {"save", "salva"}},
+      {"print", true, {"print", "stampa"}},
+      {"risolvi", true, {"solution", "risolvi"}},
+      {"conta", true, {"count solutions", "conta soluzioni"}},
+      {"undo", true, {"from scratch", "rigenera schema"}},
+      {"genera", true, {"generator", "generatore"}},
+      {"continuo", true, {"continuous generator", "generatore continuo"}},
       // Tooltips of buttons and pictures.
-      {"cmdlan", true, "english", "italiano"},
-      {"Cmdtest", true, "testa il tuo pc", "test your pc"},
-      {"cmdimpossibili", true, "UR - BUGS", "UR - BUGS"},
-      {"Pictgo", true, "procedi", "go"},
-      {"Picthelp", true, "spiega", "explain"},
+      {"cmdlan", true, {"italiano", "english"}},
+      {"Cmdtest", true, {"test your pc", "testa il tuo pc"}},
+      {"cmdimpossibili", true, {"UR - BUGS", "UR - BUGS"}},
+      {"Pictgo", true, {"go", "procedi"}},
+      {"Picthelp", true, {"explain", "spiega"}},
   };
   return texts;
 }
@@ -227,16 +227,16 @@ const std::vector<MenuDesign>& menuBarDesign() {
   return menus;
 }
 
-std::string refusalWhileGoText(int language) {
+std::string refusalWhileGoText(Language language) {
   return pickLanguage(language, "to proceed, click on green traffic light",
                       "per procedere, cliccare sul semaforo verde");
 }
 
-std::string noPuzzleLoadedText(int language) {
+std::string noPuzzleLoadedText(Language language) {
   return pickLanguage(language, "no puzzle loaded", "nessun schema caricato");
 }
 
-std::string editKeyToolTip(int language, bool editModeOn) {
+std::string editKeyToolTip(Language language, bool editModeOn) {
   return editModeOn ? pickLanguage(language, "freeze pencil marks", "blocca candidati")
                     : pickLanguage(language, "edit pencil marks", "modifica candidati");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/language.h"
 #include "model/control_state.h"
 
 namespace nivora {
@@ -20,8 +21,7 @@ const std::vector<DesignControl>& designControls();
 struct SwitchedText {
   const char* control;
   bool toolTip;  // false: the caption
-  const char* italian;
-  const char* english;
+  BilingualText text;
 };
 const std::vector<SwitchedText>& switchedTexts();
 
@@ -47,8 +47,8 @@ inline constexpr const char* pictureClockRunning = ":/pictures/clock_running.svg
 inline constexpr const char* pictureClockStopped = ":/pictures/clock_stopped.svg";
 
 // Messages and tooltips chosen by the language at the moment they are written.
-std::string refusalWhileGoText(int language);
-std::string noPuzzleLoadedText(int language);
-std::string editKeyToolTip(int language, bool editModeOn);
+std::string refusalWhileGoText(Language language);
+std::string noPuzzleLoadedText(Language language);
+std::string editKeyToolTip(Language language, bool editModeOn);
 
 }  // namespace nivora

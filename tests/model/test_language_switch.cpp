@@ -22,7 +22,7 @@ std::string shown(const nivora::MainWindowModel& model, const nivora::SwitchedTe
 }
 
 TEST_F(ModelTest, StartUpShowsEveryEnglishTextWhateverTheDesignSays) {
-  for (const nivora::SwitchedText& t : nivora::switchedTexts()) EXPECT_EQ(shown(model, t), t.english) << t.control;
+  for (const nivora::SwitchedText& t : nivora::switchedTexts()) EXPECT_EQ(shown(model, t), t.text.english) << t.control;
   EXPECT_EQ(model.control("mnuchain").text, "Forcing chain");
   EXPECT_EQ(model.control("mnutecniche").text, "Tecniques");
   EXPECT_EQ(model.control("mnupencil").text, "Show pencil marks");
@@ -35,7 +35,7 @@ TEST_F(ModelTest, OneClickGivesTheItalianTextsAndTheSecondGivesBackExactlyTheTex
   const auto before = snapshot(model);
   model.cmdlan_Click();
   EXPECT_EQ(grid.language, nivora::italian);
-  for (const nivora::SwitchedText& t : nivora::switchedTexts()) EXPECT_EQ(shown(model, t), t.italian) << t.control;
+  for (const nivora::SwitchedText& t : nivora::switchedTexts()) EXPECT_EQ(shown(model, t), t.text.italian) << t.control;
   EXPECT_EQ(model.control("mnuactivity").text, "Mostra attivita'");
   EXPECT_EQ(model.control("activity").toolTip, "log attività");
   EXPECT_EQ(model.control("cmdlan").picture, nivora::pictureFlagUk);

@@ -19,7 +19,7 @@ TEST_F(ModelTest, ThePencilMarkSwitchHidesTheEmptyDigitBoxesAndShowsThemAgain) {
 
 TEST_F(ModelTest, EditModeFollowsTheKeyAndItsTooltipNamesTheNextClickInTheLanguageOfTheMoment) {
   struct Case {
-    int language;
+    nivora::Language language;
     const char* on;
     const char* off;
   };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/language.h"
+
 namespace nivora::batchtool {
 
 enum class Mode {
@@ -19,7 +21,7 @@ struct Options {
   bool help = false;
   bool withLog = false;               // --log: the activity log's lines
   bool withSnapshots = false;         // --snapshots: the grid before every StepLine
-  int language = 1;                   // --lang it: the log in Italian
+  Language language = english;        // --lang it: the log in Italian
   int generateCount = 0;              // --generate N: the number of puzzles to make (or to accept)
   bool supersymmetric = false;        // --supersymmetric: the givens symmetric under both mirrors too
   std::optional<std::uint64_t> seed;  // --seed S: the random numbers' seed (else the time of day)

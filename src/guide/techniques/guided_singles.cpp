@@ -76,7 +76,7 @@ void showAndPlace(GuidedSolving& guide, const GuidedSingle& single) {
 
 }  // namespace
 
-std::string singleHint(const GuidedSingle& s, int language) {
+std::string singleHint(const GuidedSingle& s, Language language) {
   const std::string cell = cellLabel(s.cell);
   const std::string digit = std::to_string(s.digit);
   const std::string house = std::to_string(s.house + 1);

@@ -53,12 +53,12 @@ void PuzzleFileReader::endCommaField() {
   fieldValue_ = 0;
 }
 
-PuzzleFileReading PuzzleFileReader::finish(int language) const {
+PuzzleFileReading PuzzleFileReader::finish(Language language) const {
   if (!failed_ && cells_ == 81) return {digits_, {}};
   return {std::nullopt, fileErrorMessage(language)};
 }
 
-PuzzleFileReading readPuzzleFile(std::string_view fileName, std::string_view content, int language) {
+PuzzleFileReading readPuzzleFile(std::string_view fileName, std::string_view content, Language language) {
   PuzzleFileReader reader(fileName);
   reader.feed(content);
   return reader.finish(language);

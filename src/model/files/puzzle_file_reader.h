@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "grid/language.h"
 #include "grid/puzzle_text.h"
 #include "model/files/puzzle_file_format.h"
 
@@ -40,7 +41,7 @@ class PuzzleFileReader {
   bool feed(std::string_view bytes);
 
   // The result, once the file has been fed to its end or until feed returned false.
-  PuzzleFileReading finish(int language) const;
+  PuzzleFileReading finish(Language language) const;
 
  private:
   bool done() const { return failed_ || cells_ == 81; }
@@ -59,6 +60,6 @@ class PuzzleFileReader {
 };
 
 // Reads the whole content of a file in one call.
-PuzzleFileReading readPuzzleFile(std::string_view fileName, std::string_view content, int language);
+PuzzleFileReading readPuzzleFile(std::string_view fileName, std::string_view content, Language language);
 
 }  // namespace nivora

@@ -22,7 +22,7 @@ inline constexpr std::string_view newPuzzleName = "nuovo schema";
 inline constexpr std::string_view moreThanOneSolutionMessage = "More than one solution ";
 
 // The message of a file that cannot be opened, read, created or written.
-inline std::string fileErrorMessage(int language) {
+inline std::string fileErrorMessage(Language language) {
   return pickLanguage(language, "error on saving process", "errore nel salvataggio");
 }
 

@@ -56,8 +56,8 @@ const std::string& LibraryBrowserModel::caption(const std::string& control) cons
 }
 
 void LibraryBrowserModel::Form_Load() {
-  const int language = main_.grid().language;
-  for (const BrowserCaption& c : browserCaptions()) captions_[c.control] = pickLanguage(language, c.english, c.italian);
+  const Language language = main_.grid().language;
+  for (const BrowserCaption& c : browserCaptions()) captions_[c.control] = c.caption.in(language);
   for (const BrowserButton& b : browserButtons) captions_[b.control] = b.caption;
   for (PreviewBox& box : preview_) box = PreviewBox{};
   changed();

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "grid/language.h"
+
 namespace nivora {
 
 struct BrowserCaption {
   const char* control;  // objectName of the control; "frmlivello" is the window's title
-  const char* italian;
-  const char* english;
+  BilingualText caption;
 };
 // The window, the 22 level labels (LabelL0 .. LabelL21, level 14's named labelL14) and the labels.
 const std::vector<BrowserCaption>& browserCaptions();

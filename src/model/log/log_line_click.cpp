@@ -7,7 +7,7 @@
 namespace nivora {
 
 void logLineDoubleClicked(MainWindowModel& main, int line) {
-  const int language = main.grid().language;
+  const Language language = main.grid().language;
   if (main.goLightVisible()) {
     main.messageBox().show(logRefusalWhileGoText(language));
     return;

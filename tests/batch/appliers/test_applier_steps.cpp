@@ -162,7 +162,7 @@ std::vector<StepCase> cases() {
 
 TEST(SilentApplierSteps, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
   for (const StepCase& k : cases()) {
-    for (const int language : {english, italian})
+    for (const Language language : {english, italian})
       for (const char* tag : {"", "genera", "conta"}) {
         SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language) + ", tag \"" + tag + "\"");
         GridState grid = emptyGrid();
@@ -171,10 +171,9 @@ TEST(SilentApplierSteps, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
         const ProtocolRun run = runAfterEarlierLines(grid, language, tag, k.applier);
         const Harness& h = run.h;
         const GridState& before = run.before;
-        expectStepProtocol(run,
-                           language == english ? Lines{k.englishStep, k.englishDetail}
-                                               : Lines{k.italianStep, k.italianDetail},
-                           k.level);
+        expectStepProtocol(
+            run, language == english ? Lines{k.englishStep, k.englishDetail} : Lines{k.italianStep, k.italianDetail},
+            k.level);
         Removed removed = removedCandidates(before, h.g);
         std::sort(removed.begin(), removed.end());
         EXPECT_EQ(removed, k.removed);

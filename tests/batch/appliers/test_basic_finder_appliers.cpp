@@ -188,7 +188,7 @@ std::vector<StepCase> cases() {
 
 TEST(BasicFinderAppliers, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
   for (const StepCase& k : cases()) {
-    for (const int language : {english, italian})
+    for (const Language language : {english, italian})
       for (const char* tag : {"", "genera", "conta"}) {
         SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language) + ", tag \"" + tag + "\"");
         GridState grid = emptyGrid();
@@ -197,10 +197,9 @@ TEST(BasicFinderAppliers, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
         const ProtocolRun run = runAfterEarlierLines(grid, language, tag, k.applier);
         const Harness& h = run.h;
         const GridState& before = run.before;
-        expectStepProtocol(run,
-                           language == english ? Lines{k.englishStep, k.englishDetail}
-                                               : Lines{k.italianStep, k.italianDetail},
-                           k.level);
+        expectStepProtocol(
+            run, language == english ? Lines{k.englishStep, k.englishDetail} : Lines{k.italianStep, k.italianDetail},
+            k.level);
         EXPECT_EQ(sorted(removedCandidates(before, h.g)), k.removed);
         EXPECT_EQ(removedCandidates(h.g, before), Removed{}) << "a candidate came back";
         EXPECT_TRUE(derivedTablesCurrent(h.g));
