@@ -1,22 +1,14 @@
-// Guided XY-wing and XYZ-wing through the scripted traffic light: what each shows at its wait, what
-// go deletes and in which order, what stop leaves, and the two stages of each explanation word for
-// word, in both languages and for each shape the finders report.
-#include "guide/pattern_grid.h"
-#include "guide/technique_table.h"
+// XY-wing and XYZ-wing cases, for each shape the finders report, in both languages.
+#include "guide/deleting_step_case.h"
 #include "guide/techniques/guided_wings.h"
 
 namespace guidetest {
+
 namespace {
 
 using nivora::colourBlue;
 using nivora::colourRed;
 using nivora::colourYellow;
-
-std::string lines(std::initializer_list<std::string> ls) {
-  std::string out;
-  for (const std::string& l : ls) out += (out.empty() ? "" : "\r\n") + l;
-  return out;
-}
 
 const std::string xyHeadEnglish = lines(
     {"TECHNIQUE XY-WING  LEVEL 8", "XY-Wings are formed by sets of 3 bivalue (two candidates) cells.",
@@ -144,146 +136,23 @@ const std::vector<WingCase>& wingCases() {
   return cases;
 }
 
-class GuidedWingTest : public GuideTest {
- protected:
-  void put(const WingCase& k) {
-    if (k.italian != (grid.language == nivora::italian)) model.cmdlan_Click();
-    model.resetCellColours();
-    model.setControlText("txthint", "before");
-    model.setControlText("Text5", "");
-    CandidateGrid g(model);
-    k.put(g);
-    guide.step().stepDigit = 9;  // what an earlier step left
-    masksBefore = grid.candidateMask;
-  }
-  void run(const WingCase& k) {
-    guide.runGuidedCommand([&] { k.applier(guide); });
-  }
-  std::string trace(const WingCase& k) const { return std::string(k.name) + (k.italian ? " (Italian)" : " (English)"); }
-
-  Painted shown(const WingCase& k, bool explaining) const {
-    Painted p;
-    paintMarks(p, k.deletions, k.z, colourRed);
-    paintBackgrounds(p, k.wings, colourYellow);
-    paintBackgrounds(p, k.pivot, explaining && k.pivotCyan ? colourBlue : colourYellow);
-    return p;
-  }
-  void expectAnnounced(const WingCase& k) {
-    const nivora::StepFields& s = guide.step();
-    EXPECT_EQ(s.techniqueKey, k.key);
-    EXPECT_TRUE(grid.stepFound);
-    EXPECT_EQ(model.control("txthint").text, k.header);
-    EXPECT_EQ(model.control("Text5").text, "");
-    EXPECT_EQ(s.stepDigit, k.stepDigitAfter);
-    EXPECT_EQ(s.workCell, cellAt(k.pivot));
-    EXPECT_EQ(paintedBoxes(model), shown(k, false));
-  }
-  void expectApplied(const WingCase& k) {
-    EXPECT_EQ(model.control("txthint").text, deletionHint(k.italian, k.z, k.deletions));
-    const std::vector<int> deleted = cellsAt(k.deletions);
-    for (int c = 0; c < 81; ++c) {
-      const bool gone = std::find(deleted.begin(), deleted.end(), c) != deleted.end();
-      EXPECT_EQ(grid.candidateMask[c], gone ? masksBefore[c] & ~nivora::digitBit[k.z] : masksBefore[c])
-          << nivora::cellLabel(c);
-      if (gone) {
-        EXPECT_FALSE(model.candidate(10 * c + k.z).visible) << nivora::cellLabel(c);
-      }
-    }
-    EXPECT_EQ(paintedBoxes(model), Painted{});
-    EXPECT_TRUE(grid.stepFound);
-  }
-  void expectStopped(const WingCase& k) {
-    EXPECT_EQ(grid.candidateMask, masksBefore);
-    EXPECT_EQ(model.control("txthint").text, k.header);
-    EXPECT_EQ(paintedBoxes(model), Painted{});
-    EXPECT_TRUE(grid.stepFound);
-  }
-
-  decltype(nivora::GridState::candidateMask) masksBefore{};
-};
-
-TEST_F(GuidedWingTest, GoShowsTheWingThenDeletesZFromEachCellThatSeesItOnce) {
-  for (const WingCase& k : wingCases()) {
-    SCOPED_TRACE(trace(k));
-    put(k);
-    script({then([&] { expectAnnounced(k); }, go())});
-    run(k);
-    expectApplied(k);
-  }
-}
-
-TEST_F(GuidedWingTest, StopDeletesNothingAndWhitensEveryBox) {
-  for (const WingCase& k : wingCases()) {
-    SCOPED_TRACE(trace(k));
-    put(k);
-    script({then([&] { expectAnnounced(k); }, stop())});
-    run(k);
-    expectStopped(k);
-  }
-}
-
-TEST_F(GuidedWingTest, ExplanationPlaysTwoStagesAndItsLastAnswerDecidesTheStep) {
-  struct Answers {
-    bool firstGo;
-    bool lastGo;
-  };
-  for (const Answers a : {Answers{false, true}, Answers{true, false}, Answers{false, false}}) {
-    for (const WingCase& k : wingCases()) {
-      SCOPED_TRACE(trace(k) + (a.lastGo ? ", go at the last stage" : ", stop at the last stage"));
-      put(k);
-      script({explain(),
-              then(
-                  [&] {
-                    EXPECT_EQ(frmactivity.shownText, k.head + "\r\n" + k.stage1);
-                    EXPECT_TRUE(frmactivity.shown);
-                    EXPECT_EQ(paintedBoxes(model), shown(k, true));
-                  },
-                  a.firstGo ? go() : stop()),
-              then(
-                  [&] {
-                    EXPECT_EQ(frmactivity.shownText, k.head + "\r\n" + k.stage1 + "\r\n" + k.stage2);
-                    EXPECT_TRUE(frmactivity.shown);
-                    EXPECT_EQ(paintedBoxes(model), shown(k, true));
-                  },
-                  a.lastGo ? go() : stop())});
-      run(k);
-      EXPECT_FALSE(frmactivity.shown);
-      if (a.lastGo)
-        expectApplied(k);
-      else
-        expectStopped(k);
-    }
-  }
-}
-
-TEST_F(GuidedWingTest, WithoutAWingNothingIsShownOrChanged) {
-  for (const WingCase& k : wingCases()) {
-    SCOPED_TRACE(trace(k));
-    put(k);
-    CandidateGrid open(model);
-    masksBefore = grid.candidateMask;
-    grid.stepFound = true;
-    run(k);
-    EXPECT_EQ(guide.step().techniqueKey, k.key);
-    EXPECT_EQ(guide.step().houseKind, "");
-    EXPECT_FALSE(grid.stepFound);
-    EXPECT_EQ(grid.candidateMask, masksBefore);
-    EXPECT_EQ(model.control("txthint").text, "before");
-    EXPECT_EQ(paintedBoxes(model), Painted{});
-  }
-  EXPECT_EQ(light.blocks, 0);
-}
-
-// The hint command reaches the XY-wing through the engine's table, and explains it by its key.
-TEST_F(GuidedWingTest, HintCommandReachesTheXYWingAndItsExplanation) {
-  const WingCase& k = wingCases().front();
-  put(k);
-  script({explain(), go(),
-          then([&] { EXPECT_EQ(frmactivity.shownText, k.head + "\r\n" + k.stage1 + "\r\n" + k.stage2); }, go())});
-  guide.mnuposition_Click();
-  EXPECT_EQ(guide.step().techniqueKey, "findxywing");
-  expectApplied(k);
-}
-
 }  // namespace
+
+std::vector<DeletingStepCase> wingStepCases() {
+  std::vector<DeletingStepCase> out;
+  for (const WingCase& k : wingCases()) {
+    Painted announced;
+    paintMarks(announced, k.deletions, k.z, colourRed);
+    paintBackgrounds(announced, k.wings, colourYellow);
+    paintBackgrounds(announced, k.pivot, colourYellow);
+    Painted explained = announced;
+    if (k.pivotCyan) paintBackgrounds(explained, k.pivot, colourBlue);
+    const std::string stage1 = k.head + "\r\n" + k.stage1;
+    out.push_back({std::string(k.name) + (k.italian ? " (Italian)" : " (English)"), k.applier, k.key, k.put, k.italian,
+                   k.z, k.header, "", k.stepDigitAfter, announced, explained, explained, Painted{}, k.deletions, stage1,
+                   stage1 + "\r\n" + k.stage2});
+  }
+  return out;
+}
+
 }  // namespace guidetest

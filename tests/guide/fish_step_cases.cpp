@@ -1,22 +1,14 @@
-// Guided X-wing, swordfish and jellyfish through the scripted traffic light: what each shows at its
-// wait, what go deletes and in which order, what stop leaves, and the two stages of each explanation
-// word for word, in both languages and for base rows and base columns.
-#include "guide/pattern_grid.h"
-#include "guide/technique_table.h"
+// X-wing, swordfish and jellyfish cases, for base rows and base columns in both languages.
+#include "guide/deleting_step_case.h"
 #include "guide/techniques/guided_fish.h"
 
 namespace guidetest {
+
 namespace {
 
 using nivora::colourBlue;
 using nivora::colourGreen;
 using nivora::colourRed;
-
-std::string lines(std::initializer_list<std::string> ls) {
-  std::string out;
-  for (const std::string& l : ls) out += (out.empty() ? "" : "\r\n") + l;
-  return out;
-}
 
 const std::string xWingHeadEnglish =
     lines({"TECHNIQUE X-WING  LEVEL 10", "if we find two rows (columns) containing one candidate",
@@ -211,153 +203,27 @@ const std::vector<FishCase>& fishCases() {
   return cases;
 }
 
-class GuidedFishTest : public GuideTest {
- protected:
-  void put(const FishCase& k) {
-    if (k.italian != (grid.language == nivora::italian)) model.cmdlan_Click();
-    model.resetCellColours();
-    model.setControlText("txthint", "before");
-    model.setControlText("Text5", "");
-    CandidateGrid g(model);
-    k.put(g);
-    masksBefore = grid.candidateMask;
-  }
-  void run(const FishCase& k) {
-    guide.runGuidedCommand([&] { k.applier(guide); });
-  }
-  std::string trace(const FishCase& k) const { return std::string(k.name) + (k.italian ? " (Italian)" : " (English)"); }
-
-  // What the step shows at its own wait.
-  Painted announced(const FishCase& k) const {
-    Painted p;
-    if (k.redFromStart) paintMarks(p, k.deletions, k.digit, colourRed);
-    paintMarks(p, k.pattern, k.digit, colourGreen);
-    return p;
-  }
-  void expectAnnounced(const FishCase& k) {
-    EXPECT_EQ(guide.step().techniqueKey, k.key);
-    EXPECT_TRUE(grid.stepFound);
-    EXPECT_EQ(model.control("txthint").text, k.header);
-    EXPECT_EQ(model.control("Text5").text, std::to_string(k.digit));
-    EXPECT_EQ(paintedBoxes(model), announced(k));
-  }
-  // After go: the digit gone from exactly the deleted cells, named in order.
-  void expectApplied(const FishCase& k) {
-    EXPECT_EQ(model.control("txthint").text, deletionHint(k.italian, k.digit, k.deletions));
-    const std::vector<int> deleted = cellsAt(k.deletions);
-    for (int c = 0; c < 81; ++c) {
-      const bool gone = std::find(deleted.begin(), deleted.end(), c) != deleted.end();
-      EXPECT_EQ(grid.candidateMask[c], gone ? masksBefore[c] & ~nivora::digitBit[k.digit] : masksBefore[c])
-          << nivora::cellLabel(c);
-      if (gone) {
-        EXPECT_FALSE(model.candidate(10 * c + k.digit).visible) << nivora::cellLabel(c);
-      }
-    }
-    EXPECT_EQ(paintedBoxes(model), Painted{});
-    EXPECT_TRUE(grid.stepFound);
-  }
-  // After stop: nothing deleted, the header kept; swordfish and jellyfish leave their red.
-  void expectStopped(const FishCase& k) {
-    EXPECT_EQ(grid.candidateMask, masksBefore);
-    EXPECT_EQ(model.control("txthint").text, k.header);
-    Painted left;
-    if (!k.resetsColours) paintMarks(left, k.deletions, k.digit, colourRed);
-    EXPECT_EQ(paintedBoxes(model), left);
-    EXPECT_TRUE(grid.stepFound);
-  }
-
-  decltype(nivora::GridState::candidateMask) masksBefore{};
-};
-
-TEST_F(GuidedFishTest, GoShowsThePatternThenDeletesTheDigitAlongTheCoverLinesInOrder) {
-  for (const FishCase& k : fishCases()) {
-    SCOPED_TRACE(trace(k));
-    put(k);
-    script({then([&] { expectAnnounced(k); }, go())});
-    run(k);
-    expectApplied(k);
-    EXPECT_FALSE(frmactivity.shown);
-  }
-}
-
-TEST_F(GuidedFishTest, StopDeletesNothingAndCountsAsAFoundStep) {
-  for (const FishCase& k : fishCases()) {
-    SCOPED_TRACE(trace(k));
-    put(k);
-    script({then([&] { expectAnnounced(k); }, stop())});
-    run(k);
-    expectStopped(k);
-  }
-}
-
-TEST_F(GuidedFishTest, ExplanationPlaysTwoStagesAndItsLastAnswerDecidesTheStep) {
-  struct Answers {
-    bool firstGo;
-    bool lastGo;
-  };
-  for (const Answers a : {Answers{false, true}, Answers{true, false}, Answers{false, false}}) {
-    for (const FishCase& k : fishCases()) {
-      SCOPED_TRACE(trace(k) + (a.lastGo ? ", go at the last stage" : ", stop at the last stage"));
-      put(k);
-      Painted first;
-      paintMarks(first, k.pattern, k.digit, colourGreen);
-      paintMarks(first, k.blue, k.digit, colourBlue);
-      Painted second = first;
-      paintMarks(second, k.deletions, k.digit, colourRed);
-      script({explain(),
-              then(
-                  [&] {
-                    EXPECT_EQ(frmactivity.shownText, k.head + "\r\n" + k.stage1);
-                    EXPECT_TRUE(frmactivity.shown);
-                    EXPECT_EQ(paintedBoxes(model), first);
-                  },
-                  a.firstGo ? go() : stop()),
-              then(
-                  [&] {
-                    EXPECT_EQ(frmactivity.shownText, k.head + "\r\n" + k.stage1 + "\r\n" + k.stage2);
-                    EXPECT_TRUE(frmactivity.shown);
-                    EXPECT_EQ(paintedBoxes(model), second);
-                  },
-                  a.lastGo ? go() : stop())});
-      run(k);
-      EXPECT_FALSE(frmactivity.shown);
-      if (a.lastGo)
-        expectApplied(k);
-      else
-        expectStopped(k);
-    }
-  }
-}
-
-TEST_F(GuidedFishTest, WithoutAPatternNothingIsShownOrChanged) {
-  for (const FishCase& k : fishCases()) {
-    SCOPED_TRACE(trace(k));
-    put(k);
-    CandidateGrid open(model);  // every candidate open again: no fish
-    masksBefore = grid.candidateMask;
-    grid.stepFound = true;
-    run(k);
-    EXPECT_EQ(guide.step().techniqueKey, k.key);
-    EXPECT_EQ(guide.step().houseKind, "");
-    EXPECT_FALSE(grid.stepFound);
-    EXPECT_EQ(grid.candidateMask, masksBefore);
-    EXPECT_EQ(model.control("txthint").text, "before");
-    EXPECT_EQ(model.control("Text5").text, "");
-    EXPECT_EQ(paintedBoxes(model), Painted{});
-  }
-  EXPECT_EQ(light.blocks, 0);
-}
-
-// The hint command reaches the X-wing through the engine's table, and explains it by its key.
-TEST_F(GuidedFishTest, HintCommandReachesTheXWingAndItsExplanation) {
-  const FishCase& k = fishCases().front();
-  put(k);
-  script({explain(), go(),
-          then([&] { EXPECT_EQ(frmactivity.shownText, k.head + "\r\n" + k.stage1 + "\r\n" + k.stage2); }, go())});
-  guide.mnuposition_Click();
-  EXPECT_EQ(guide.step().techniqueKey, "findxwing");
-  expectApplied(k);
-}
-
 }  // namespace
+
+std::vector<DeletingStepCase> fishStepCases() {
+  std::vector<DeletingStepCase> out;
+  for (const FishCase& k : fishCases()) {
+    Painted announced;
+    if (k.redFromStart) paintMarks(announced, k.deletions, k.digit, colourRed);
+    paintMarks(announced, k.pattern, k.digit, colourGreen);
+    Painted explained1;
+    paintMarks(explained1, k.pattern, k.digit, colourGreen);
+    paintMarks(explained1, k.blue, k.digit, colourBlue);
+    Painted explained2 = explained1;
+    paintMarks(explained2, k.deletions, k.digit, colourRed);
+    Painted afterStop;
+    if (!k.resetsColours) paintMarks(afterStop, k.deletions, k.digit, colourRed);
+    const std::string stage1 = k.head + "\r\n" + k.stage1;
+    out.push_back({std::string(k.name) + (k.italian ? " (Italian)" : " (English)"), k.applier, k.key, k.put, k.italian,
+                   k.digit, k.header, std::to_string(k.digit), k.digit, announced, explained1, explained2, afterStop,
+                   k.deletions, stage1, stage1 + "\r\n" + k.stage2});
+  }
+  return out;
+}
+
 }  // namespace guidetest
