@@ -53,8 +53,7 @@ class CandidateGrid {
     return refresh();
   }
   CandidateGrid& refresh() {
-    nivora::buildPositionTables(model_.grid());
-    model_.updatetext2();
+    nivora::refreshAfterElimination(model_.grid(), &model_);
     return *this;
   }
   nivora::MainWindowModel& model_;

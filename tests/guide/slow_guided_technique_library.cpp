@@ -51,8 +51,7 @@ TEST_F(SlowGuidedLibrary, FishAndWingExamplesThroughTheGuidedAppliers) {
     ASSERT_EQ(ref.solutions, 1) << e.grid;
     uitest::putPuzzleInto(model, e.grid);
     for (const Elimination& c : e.deleted) grid.candidateMask[c.cell] &= ~nivora::digitBit[c.digit];
-    nivora::buildPositionTables(grid);
-    model.updatetext2();
+    nivora::refreshAfterElimination(grid, &model);
     const auto before = grid.candidateMask;
 
     ++tried[t.name];
