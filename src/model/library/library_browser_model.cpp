@@ -10,6 +10,7 @@
 #include "model/library/library_access.h"
 #include "model/library/library_browser_texts.h"
 #include "model/library/library_load.h"
+#include "model/library/library_messages.h"
 #include "model/main_window_model.h"
 #include "platform/message_box.h"
 
@@ -139,8 +140,12 @@ void LibraryBrowserModel::Command1_Click() {
   const std::optional<long long> n = wholeNumber(numeroselezionato);
   std::optional<LibraryRecord> record;
   if (level && n && *n >= 1 && *n <= contatore) record = recordAt(static_cast<int>(*n));
-  if (!record || !parsePuzzleText(record->stringa)) {
+  if (!record) {
     main_.messageBox().show(recordOutOfRangeText);
+    return;
+  }
+  if (!parsePuzzleText(record->stringa)) {
+    main_.messageBox().show(recordNotAPuzzleText(main_.grid().language, record->stringa));
     return;
   }
   LibraryLoadRequest request{static_cast<int>(*level), static_cast<int>(*n), *record};

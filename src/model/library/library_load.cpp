@@ -3,6 +3,7 @@
 #include "batch/puzzle_entry.h"
 #include "batch/silent_solver.h"
 #include "model/library/library_browser_texts.h"
+#include "model/library/library_messages.h"
 #include "model/main_window_model.h"
 #include "platform/message_box.h"
 
@@ -70,8 +71,8 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
                                             showCounts(main);
                                             return solutions <= 1;
                                           });
-  if (entry.outcome.report) {
-    showLevelReport(main, *entry.outcome.report);
+  if (entry.outcome.report) showLevelReport(main, *entry.outcome.report);
+  if (entry.outcome.report && !entry.outcome.report->gradeNotStored) {
     // The record's fields now hold the new grade.
     const LevelStatistics& stats = session.grading.stats;
     main.setControlText("testolivello", std::to_string(stats.puzzleLevel));
@@ -83,6 +84,9 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   showCounts(main);
   main.updatetext2();
   main.setControlVisible("bkglabel", false);
+  // The puzzle is in the grid and graded; only its record kept the old grade.
+  if (entry.outcome.report && entry.outcome.report->gradeNotStored)
+    main.messageBox().show(gradeNotStoredText(grid.language, *entry.outcome.report->gradeNotStored));
 }
 
 }  // namespace nivora
