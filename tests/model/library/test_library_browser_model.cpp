@@ -269,7 +269,7 @@ TEST_F(BrowserModelTest, ALoadWithoutAValidRecordChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    grid.language = static_cast<std::int16_t>(c.language);
+    grid.language = static_cast<nivora::Language>(c.language);
     browser.livelloscelto.clear();
     browser.numeroselezionato.clear();
     browser.contatore = 0;
@@ -299,7 +299,7 @@ TEST_F(BrowserModelTest, AGradeTheLibraryRefusesLeavesTheRecordAsItWasAndSaysSo)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
-    grid.language = static_cast<std::int16_t>(c.language);
+    grid.language = static_cast<nivora::Language>(c.language);
     nivora::LibraryAccess waitsBriefly(folder.path(), 50);
     LibraryBrowserModel browsing{model, waitsBriefly};
     browsing.rnd = [] { return 0.0; };

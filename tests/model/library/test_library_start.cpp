@@ -69,7 +69,7 @@ TEST_F(LibraryOpenTest, ALibraryThatCannotBeOpenedIsToldOnceWithItsPath) {
     TempFolder folder;
     nivora::LibraryAccess library;
     nivora::tellLibraryOpenFailures(library, model);
-    grid.language = static_cast<std::int16_t>(c.language);
+    grid.language = static_cast<nivora::Language>(c.language);
     library.setFolder(folder.path());
     c.make(library.path());
     messages.shown.clear();
