@@ -3,6 +3,7 @@
 #include "grid/language.h"
 #include "grid/refresh_chain.h"
 #include "guide/explanation_window.h"
+#include "guide/technique_commands.h"
 #include "guide/traffic_light_wait.h"
 #include "ui/model/main_window_model.h"
 
@@ -13,12 +14,14 @@ GuidedSolving::GuidedSolving(MainWindowModel& main, TrafficLightWait& light, Exp
   main_.onAbandonStep = [this] { abandonPendingSteps(); };
   main_.mnuposition_Click = [this] { mnuposition_Click(); };
   main_.ritrova = [this](int logIndex) { ritrova(logIndex); };
+  main_.runTechniqueCommand = [this](const std::string& name) { return nivora::runTechniqueCommand(*this, name); };
 }
 
 GuidedSolving::~GuidedSolving() {
   main_.onAbandonStep = nullptr;
   main_.mnuposition_Click = nullptr;
   main_.ritrova = nullptr;
+  main_.runTechniqueCommand = nullptr;
 }
 
 GridState& GuidedSolving::grid() { return main_.grid(); }

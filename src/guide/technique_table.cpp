@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "guide/techniques/guided_intersections.h"
 #include "guide/techniques/singles_explainers.h"
 
 namespace nivora {
@@ -10,7 +11,7 @@ namespace {
 
 // Later techniques replace their nullptr by their procedure.
 constexpr std::array<EngineApplier, 18> appliers{{
-    {"intersections", nullptr},
+    {"intersections", intersections},
     {"nakedpair", nullptr},
     {"hiddenpair", nullptr},
     {"findtriple", nullptr},
@@ -35,7 +36,7 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"findSingleInRow", explainSingleInRow},
     {"findSingleInColumn", explainSingleInColumn},
     {"findSingleInCell", explainSingleInCell},
-    {"intersections", nullptr},
+    {"intersections", explainIntersections},
     {"nakedpair", nullptr},
     {"hiddenpair", nullptr},
     {"findtriple", nullptr},
@@ -57,6 +58,12 @@ constexpr std::array<KeyExplainer, 21> explainers{{
 }  // namespace
 
 std::span<const EngineApplier> engineAppliers() { return appliers; }
+
+GuidedProcedure applierFor(std::string_view key, int occurrence) {
+  for (const EngineApplier& a : appliers)
+    if (key == a.key && occurrence-- == 0) return a.applier;
+  return nullptr;
+}
 
 std::span<const KeyExplainer> keyExplainers() { return explainers; }
 

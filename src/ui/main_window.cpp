@@ -22,15 +22,15 @@
 #include "guide/guided_solving.h"
 #include "platform/monotonic_clock.h"
 #include "platform/qt/event_loop_light_wait.h"
-#include "ui/explain/explain_window.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_puzzle_file_access.h"
 #include "platform/qt/qt_window_printer.h"
+#include "ui/explain/explain_window.h"
 #include "ui/grid_lines_widget.h"
 #include "ui/library/library_browser.h"
 #include "ui/library/library_start.h"
-#include "ui/main_window_generate.h"
 #include "ui/log/log_window.h"
+#include "ui/main_window_generate.h"
 #include "ui/model/grid_geometry.h"
 #include "ui/model/main_window_texts.h"
 #include "ui/widget_message_box.h"
@@ -188,6 +188,8 @@ void MainWindow::buildMenus() {
           model_->openLibrary();
         else if (name == "mnuposition")
           guide_->mnuposition_Click();
+        else
+          model_->runTechniqueCommand(name);
         controlChanged(name);  // a checkable item toggles itself: the model's mark wins
       });
     }
@@ -401,6 +403,8 @@ void MainWindow::buildPanel(QWidget* board) {
     controls_[name] = button;
   }
   static_cast<QWidget*>(controls_["cmdimpossibili"])->setGeometry(px(8), px(310), px(170), px(28));
+  connect(static_cast<QPushButton*>(controls_["cmdimpossibili"]), &QPushButton::clicked, this,
+          [this] { model_->runTechniqueCommand("cmdimpossibili"); });
   static_cast<QWidget*>(controls_["Cmdtest"])->setGeometry(px(8), px(344), px(110), px(28));
   static_cast<QWidget*>(controls_["cmdnice"])->setGeometry(px(122), px(344), px(106), px(28));
 

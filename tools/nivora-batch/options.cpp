@@ -24,6 +24,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     const std::string& arg = args[i];
     if (arg == "--count") {
       options.mode = Mode::Count;
+    } else if (arg == "--guided") {
+      options.mode = Mode::Guided;
+    } else if (arg == "--explain") {
+      options.explain = true;
     } else if (arg == "--log") {
       options.withLog = true;
     } else if (arg == "--snapshots") {
@@ -75,6 +79,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     error = "--supersymmetric, --seed and --library go with --generate";
     return std::nullopt;
   }
+  if (options.explain && options.mode != Mode::Guided) {
+    error = "--explain goes with --guided";
+    return std::nullopt;
+  }
+  if (options.mode == Mode::Guided && (options.withLog || options.withSnapshots)) {
+    error = "--guided takes no --log or --snapshots";
+    return std::nullopt;
+  }
   if (options.mode == Mode::Generate && haveInput) {
     error = "--generate reads no input file";
     return std::nullopt;
@@ -84,6 +96,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 std::string usageText() {
   return "usage: nivora-batch [--count | --log --snapshots --lang it|en] [FILE]\n"
+         "       nivora-batch --guided [--explain] [--lang it|en] [FILE]\n"
          "       nivora-batch --generate N [--supersymmetric] [--seed S] [--library FILE] [--log --lang it|en]\n"
          "Reads puzzles one a line (81 cells: 1-9, \".\" or \"0\" for an empty cell; lines starting\n"
          "with \"#\" are skipped) from FILE, or from standard input when no FILE or \"-\" is named,\n"
@@ -95,7 +108,11 @@ std::string usageText() {
          "  --snapshots  add \"snapshots\": the grid and candidate masks before every step\n"
          "  --lang it    write the log in Italian (en: English, the default)\n"
          "  --count      count the solutions only: {\"puzzle\":...,\"solutions\":N}, N at most 501\n"
-         "               (501 stands for more than 500)\n";
+         "               (501 stands for more than 500)\n"
+         "  --guided     solve by repeated hints of the guided engine, the traffic light always at go,\n"
+         "               until a hint finds nothing or after 400 steps:\n"
+         "               {\"puzzle\",\"complete\",\"steps\":[{\"key\",\"hint\",\"grid\",\"masks\"}]}\n"
+         "  --explain    with --guided: open every step's explanation before go (\"explanation\")\n";
 }
 
 }  // namespace nivora::batchtool

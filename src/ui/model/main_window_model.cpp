@@ -249,6 +249,8 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
     if (mnuposition_Click) mnuposition_Click();
   } else if (key == "numero") {
     mnunumber_Click();
+  } else if (runTechniqueCommand) {
+    runTechniqueCommand(key);
   }
 }
 

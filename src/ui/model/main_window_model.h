@@ -180,6 +180,9 @@ class MainWindowModel final : public CandidateDisplay {
   // activity-log line (the log window's double-click).
   std::function<void()> mnuposition_Click;
   std::function<void(int logIndex)> ritrova;
+  // The technique commands (Techniques menu items, technique keys, cmdimpossibili) by name: false
+  // for a name that is none of them.
+  std::function<bool(const std::string& name)> runTechniqueCommand;
 
   // Public state of the window.
   bool ins_data = false;  // code is writing the digit boxes: Text1_Change ignores the changes
