@@ -3,6 +3,8 @@
 #include <array>
 
 #include "guide/techniques/guided_intersections.h"
+#include "guide/techniques/guided_pairs.h"
+#include "guide/techniques/guided_subsets.h"
 #include "guide/techniques/singles_explainers.h"
 
 namespace nivora {
@@ -12,10 +14,10 @@ namespace {
 // Later techniques replace their nullptr by their procedure.
 constexpr std::array<EngineApplier, 18> appliers{{
     {"intersections", intersections},
-    {"nakedpair", nullptr},
-    {"hiddenpair", nullptr},
-    {"findtriple", nullptr},
-    {"findquad", nullptr},
+    {"nakedpair", nakedpair},
+    {"hiddenpair", hiddenpair},
+    {"findtriple", findtriple},
+    {"findquad", findquad},
     {"findxywing", nullptr},
     {"findxyzwing", nullptr},
     {"findxwing", nullptr},
@@ -37,10 +39,10 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"findSingleInColumn", explainSingleInColumn},
     {"findSingleInCell", explainSingleInCell},
     {"intersections", explainIntersections},
-    {"nakedpair", nullptr},
-    {"hiddenpair", nullptr},
-    {"findtriple", nullptr},
-    {"findquad", nullptr},
+    {"nakedpair", explainNakedPair},
+    {"hiddenpair", explainHiddenPair},
+    {"findtriple", explainTriple},
+    {"findquad", explainQuad},
     {"findxywing", nullptr},
     {"findxyzwing", nullptr},
     {"findxwing", nullptr},
