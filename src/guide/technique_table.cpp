@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "guide/techniques/guided_fish.h"
 #include "guide/techniques/guided_intersections.h"
 #include "guide/techniques/guided_pairs.h"
 #include "guide/techniques/guided_subsets.h"
+#include "guide/techniques/guided_wings.h"
 #include "guide/techniques/singles_explainers.h"
 
 namespace nivora {
@@ -18,11 +20,11 @@ constexpr std::array<EngineApplier, 18> appliers{{
     {"hiddenpair", hiddenpair},
     {"findtriple", findtriple},
     {"findquad", findquad},
-    {"findxywing", nullptr},
-    {"findxyzwing", nullptr},
-    {"findxwing", nullptr},
-    {"findswordfish", nullptr},
-    {"findjellyfish", nullptr},
+    {"findxywing", guidedXYWing},
+    {"findxyzwing", guidedXYZWing},
+    {"findxwing", guidedXWing},
+    {"findswordfish", guidedSwordfish},
+    {"findjellyfish", guidedJellyfish},
     {"colors", nullptr},  // simple colours
     {"colors", nullptr},  // X-colours, under the key of simple colours
     {"ur", nullptr},
@@ -43,11 +45,11 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"hiddenpair", explainHiddenPair},
     {"findtriple", explainTriple},
     {"findquad", explainQuad},
-    {"findxywing", nullptr},
-    {"findxyzwing", nullptr},
-    {"findxwing", nullptr},
-    {"findswordfish", nullptr},
-    {"findjellyfish", nullptr},
+    {"findxywing", explainXYWing},
+    {"findxyzwing", explainXYZWing},
+    {"findxwing", explainXWing},
+    {"findswordfish", explainSwordfish},
+    {"findjellyfish", explainJellyfish},
     {"colors", nullptr},
     {"impossible", nullptr},
     {"xychain", nullptr},
