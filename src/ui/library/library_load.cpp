@@ -69,6 +69,7 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
     reloadGivens(grid);
     showCounts(main);
     main.updatetext2();
+    main.showDigitBoxesForMarks();
     main.setControlVisible("bkglabel", false);
     return;
   }
@@ -91,6 +92,7 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   reloadGivens(grid);
   showCounts(main);
   main.updatetext2();
+  main.showDigitBoxesForMarks();
   main.setControlVisible("bkglabel", false);
 }
 

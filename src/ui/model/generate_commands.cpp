@@ -6,6 +6,7 @@
 #include "batch/generator.h"
 #include "platform/cell_box_display.h"
 #include "platform/supersymmetry_option.h"
+#include "ui/library/library_load.h"
 #include "ui/model/main_window_model.h"
 
 namespace nivora {
@@ -76,6 +77,7 @@ bool MainWindowModel::generateNewPuzzle() {
     if (grid_.puzzleCells[c].empty()) setBoxForeColour(BoxKind::Text1, c, colourWindowText);
   }
   ins_data = false;
+  showDigitBoxesForMarks();
   setControlText("filetxt", generatedPuzzleName);
   showCounts();
   if (outcome.grading.report) showLevelReport(*outcome.grading.report);
@@ -86,6 +88,9 @@ bool MainWindowModel::generateNewPuzzle() {
 
 std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   if (!generate.random || !generate.clock || !generate.library) return std::nullopt;
+  // The window takes input between two puzzles: a click on the key while a run goes on starts no
+  // second run inside it.
+  if (continuousRunning_) return std::nullopt;
   LibraryStore* store = generate.library();
   if (!store) return std::nullopt;
   context_.filelibreria = false;
@@ -95,17 +100,26 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   ModelCellBoxes boxes(*this);
   const Check1Option option(*this);
   const GeneratorServices services = generatorServices(boxes, option);
-  const ContinuousServices continuous{services, *generate.clock, *store, generate.progress, {}};
-  EventPump* const contextPump = context_.pump;
-  if (generate.pump) context_.pump = generate.pump;
+  ContinuousServices continuous{services, *generate.clock, *store, generate.progress, {}};
+  continuous.betweenPuzzles = generate.pump;
+  continuous.generated = [this](const GeneratedPuzzle& puzzle) { showGeneratedPuzzle(puzzle); };
+  continuous.stored = [this](const LibraryRecord& record) { showRecordFields(*this, record); };
   std::optional<ContinuousOutcome> outcome;
+  continuousRunning_ = true;
   try {
     outcome = nivora::genera_e_conta(grid_, context_, session.grading, session.counter, continuous);
   } catch (const std::exception&) {
     // The library could not take a record: every record stored before stays.
   }
-  context_.pump = contextPump;
+  continuousRunning_ = false;
   return outcome;
+}
+
+void MainWindowModel::showGeneratedPuzzle(const GeneratedPuzzle& puzzle) {
+  if (control("Check1").checked) setControlText("txtsuper", "s");
+  setControlText("txtprogressivo", std::to_string(puzzle.record.progressivo));
+  if (puzzle.grading.report) showLevelReport(*puzzle.grading.report);
+  showDigitBoxesForMarks();
 }
 
 }  // namespace nivora
