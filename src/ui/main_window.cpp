@@ -153,6 +153,7 @@ LogWindow* MainWindow::logWindow() const { return log_; }
 LibraryBrowser* MainWindow::libraryBrowser() const { return browser_; }
 
 void MainWindow::wireLibraryAndLog() {
+  tellLibraryOpenFailures(*library_, *model_);
   model_->onOpenLibrary = [this] {
     // Created on first use; an open browser is brought forward.
     if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, injectedMessages_, this);

@@ -4,9 +4,12 @@
 
 #include "batch/continuous_generation.h"
 #include "batch/generator.h"
+#include "batch/library_error.h"
 #include "platform/cell_box_display.h"
+#include "platform/message_box.h"
 #include "platform/supersymmetry_option.h"
 #include "ui/library/library_load.h"
+#include "ui/library/library_messages.h"
 #include "ui/model/main_window_model.h"
 
 namespace nivora {
@@ -105,13 +108,16 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   continuous.generated = [this](const GeneratedPuzzle& puzzle) { showGeneratedPuzzle(puzzle); };
   continuous.stored = [this](const LibraryRecord& record) { showRecordFields(*this, record); };
   std::optional<ContinuousOutcome> outcome;
+  std::optional<LibraryError> refused;
   continuousRunning_ = true;
   try {
     outcome = nivora::genera_e_conta(grid_, context_, session.grading, session.counter, continuous);
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
     // The library could not take a record: every record stored before stays.
+    refused = libraryErrorOf(failure);
   }
   continuousRunning_ = false;
+  if (refused) messageBox().show(generationStoppedText(grid_.language, *refused));
   return outcome;
 }
 
