@@ -301,7 +301,7 @@ TEST_F(BrowserModelTest, AGradeTheLibraryRefusesLeavesTheRecordAsItWasAndSaysSo)
     SCOPED_TRACE(c.language);
     grid.language = static_cast<std::int16_t>(c.language);
     nivora::LibraryAccess waitsBriefly(folder.path(), 50);
-    LibraryBrowserModel browsing{model, waitsBriefly};
+    LibraryBrowserModel browsing{model, waitsBriefly, messages};
     browsing.rnd = [] { return 0.0; };
     browsing.Form_Load();
     browsing.Option1_Click(7);
