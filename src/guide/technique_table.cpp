@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "guide/techniques/colour_explainer.h"
+#include "guide/techniques/guided_colours.h"
 #include "guide/techniques/singles_explainers.h"
 
 namespace nivora {
@@ -20,8 +22,8 @@ constexpr std::array<EngineApplier, 18> appliers{{
     {"findxwing", nullptr},
     {"findswordfish", nullptr},
     {"findjellyfish", nullptr},
-    {"colors", nullptr},  // simple colours
-    {"colors", nullptr},  // X-colours, under the key of simple colours
+    {"colors", colors},        // simple colours
+    {"colors", applyXColors},  // X-colours, under the key of simple colours
     {"ur", nullptr},
     {"bug", nullptr},
     {"xychain", nullptr},
@@ -45,7 +47,7 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"findxwing", nullptr},
     {"findswordfish", nullptr},
     {"findjellyfish", nullptr},
-    {"colors", nullptr},
+    {"colors", explainColors},
     {"impossible", nullptr},
     {"xychain", nullptr},
     {"links", nullptr},
