@@ -1,7 +1,11 @@
 // The guided colour steps: simple colours (eliminations and contradiction) and X-colours
 // (eliminations with and without placements, contradiction of either start), each at its traffic
 // light in both languages, with its colours and hint, and what go and stop leave behind.
+#include <set>
+
+#include "finders/advanced/colours.h"
 #include "guide/colour_fixtures.h"
+#include "support/reference_solver.h"
 
 namespace guidetest {
 namespace {
@@ -280,6 +284,73 @@ TEST_F(ColourTest, NoColourStepLeavesNothingShownAndTheStepFlagAsTheSimpleSearch
   EXPECT_FALSE(grid.stepFound);
   EXPECT_EQ(guide.step().colourResult, 0);
   EXPECT_TRUE(painted().empty());
+}
+
+// A puzzle of the project's public-domain collection, part solved: a digit for each filled cell,
+// the candidates of each empty one in brackets. Its chain of 7s records twelve cells to clean, one
+// of them first after the tenth entry.
+constexpr const char* longListPuzzle =
+    "305000002010320050009500308000203510030050090041608000408005200050032080200000405";
+constexpr const char* longListPosition =
+    "3[67]5[789][478][479]1[467]281432[67][69]5[79][67]295[147][1467]3[47]898[67]2[47]351[46][67]32[17]5[147]89[46]"
+    "5416987234[679]8[79][67]523115[67]432[69]8[79]2[679]3[1789][1678][179]4[67]5";
+
+void putPosition(nivora::MainWindowModel& model, const std::string& position) {
+  std::string digits;
+  std::vector<int> masks;
+  for (std::size_t i = 0; i < position.size(); ++i) {
+    if (position[i] != '[') {
+      digits.push_back(position[i]);
+      masks.push_back(0);
+      continue;
+    }
+    int mask = 0;
+    for (++i; position[i] != ']'; ++i) mask |= nivora::digitBit[position[i] - '0'];
+    digits.push_back('0');
+    masks.push_back(mask);
+  }
+  uitest::putPuzzleInto(model, digits);
+  for (int c = 0; c < 81; ++c)
+    if (masks[static_cast<std::size_t>(c)] != 0)
+      model.grid().candidateMask[static_cast<std::size_t>(c)] = masks[static_cast<std::size_t>(c)];
+  nivora::refreshAfterElimination(model.grid(), &model);
+}
+
+bool sees(int a, int b) {
+  return a != b && (a / 9 == b / 9 || a % 9 == b % 9 || nivora::cellBlock[a] == nivora::cellBlock[b]);
+}
+
+TEST_F(ColourTest, AnEliminationListLongerThanTenEntriesIsAppliedInFull) {
+  putPosition(model, longListPosition);
+  nivora::GridState before = grid;
+  nivora::ChainTables tables;
+  const nivora::ColourSearch found = nivora::searchColours(before, tables);
+  ASSERT_EQ(found.colourResult, 1);
+  const std::vector<int> listed(found.colourElimCell.begin(), found.colourElimCell.end());
+  const std::set<int> firstTen(listed.begin(), listed.begin() + std::min<std::size_t>(10, listed.size()));
+  const std::set<int> everyListed(listed.begin(), listed.end());
+  ASSERT_GT(everyListed.size(), firstTen.size()) << "the fixture lists a cell first after the tenth entry";
+
+  script({go()});
+  colourKey();
+  const int d = found.digit;
+  const std::string solution = testsupport::referenceSolve(longListPuzzle).solution;
+  ASSERT_EQ(solution.size(), 81u);
+  int deleted = 0;
+  for (int c = 0; c < 81; ++c) {
+    const bool lost = (before.candidateMask[c] & nivora::digitBit[d]) && !(grid.candidateMask[c] & nivora::digitBit[d]);
+    EXPECT_EQ(lost, everyListed.count(c) == 1) << nivora::cellLabel(c);
+    if (!lost) continue;
+    ++deleted;
+    EXPECT_NE(solution[static_cast<std::size_t>(c)] - '0', d) << nivora::cellLabel(c) << " keeps its solution";
+    bool seesFirst = false, seesSecond = false;
+    for (int i = 0; i < found.chainLength; ++i) {
+      if (!sees(c, guide.step().chainCell[i])) continue;
+      (guide.step().chainState[i] ? seesFirst : seesSecond) = true;
+    }
+    EXPECT_TRUE(seesFirst && seesSecond) << nivora::cellLabel(c) << " sees both colours";
+  }
+  EXPECT_EQ(deleted, static_cast<int>(everyListed.size()));
 }
 
 }  // namespace
