@@ -67,8 +67,9 @@ TEST_F(ColourWindowTest, TheChainIsPaintedOnScreenAndItsExplanationIsCapturedMid
   ASSERT_FALSE(combined.isNull());
   QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
   EXPECT_TRUE(combined.save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/colour_explanation_mid_chain.png")));
-  if (!screen.isNull())
+  if (!screen.isNull()) {
     EXPECT_TRUE(screen.save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/colour_explanation_screen.png")));
+  }
 }
 
 }  // namespace
