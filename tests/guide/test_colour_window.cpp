@@ -26,6 +26,7 @@ class ColourWindowTest : public uitest::WindowTest {
 
 TEST_F(ColourWindowTest, TheChainIsPaintedOnScreenAndItsExplanationIsCapturedMidChain) {
   putSimpleColoursChain(model);
+  model.mnupencil_Click();
   QImage combined;
   QPixmap screen;
   bool checked = false;
