@@ -4,6 +4,8 @@
 
 #include "guide/techniques/colour_explainer.h"
 #include "guide/techniques/guided_colours.h"
+#include "guide/techniques/guided_fish.h"
+#include "guide/techniques/guided_wings.h"
 #include "guide/techniques/singles_explainers.h"
 
 namespace nivora {
@@ -17,11 +19,11 @@ constexpr std::array<EngineApplier, 18> appliers{{
     {"hiddenpair", nullptr},
     {"findtriple", nullptr},
     {"findquad", nullptr},
-    {"findxywing", nullptr},
-    {"findxyzwing", nullptr},
-    {"findxwing", nullptr},
-    {"findswordfish", nullptr},
-    {"findjellyfish", nullptr},
+    {"findxywing", guidedXYWing},
+    {"findxyzwing", guidedXYZWing},
+    {"findxwing", guidedXWing},
+    {"findswordfish", guidedSwordfish},
+    {"findjellyfish", guidedJellyfish},
     {"colors", colors},        // simple colours
     {"colors", applyXColors},  // X-colours, under the key of simple colours
     {"ur", nullptr},
@@ -42,11 +44,11 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"hiddenpair", nullptr},
     {"findtriple", nullptr},
     {"findquad", nullptr},
-    {"findxywing", nullptr},
-    {"findxyzwing", nullptr},
-    {"findxwing", nullptr},
-    {"findswordfish", nullptr},
-    {"findjellyfish", nullptr},
+    {"findxywing", explainXYWing},
+    {"findxyzwing", explainXYZWing},
+    {"findxwing", explainXWing},
+    {"findswordfish", explainSwordfish},
+    {"findjellyfish", explainJellyfish},
     {"colors", explainColors},
     {"impossible", nullptr},
     {"xychain", nullptr},

@@ -6,37 +6,37 @@
 #include "guide/colour_fixtures.h"
 #include "support/finder_sweep.h"
 #include "support/puzzle_data.h"
+#include "support/reference_solver.h"
 #include "support/technique_library.h"
 
 namespace guidetest {
 namespace {
 
-// The example's grid in the window: its digits as the puzzle, its candidates as pencil marks.
-void putExample(nivora::MainWindowModel& model, const nivora::GridState& example) {
-  std::string digits;
-  for (int c = 0; c < 81; ++c)
-    digits.push_back(static_cast<char>('0' + example.cellValue[static_cast<std::size_t>(c)]));
-  uitest::putPuzzleInto(model, digits);
-  model.grid().candidateMask = example.candidateMask;
+// The example's grid in the window: its digits as the puzzle, less the candidates it deletes.
+void putExample(nivora::MainWindowModel& model, const testsupport::LibraryExample& e) {
+  uitest::putPuzzleInto(model, e.grid);
+  for (const nivora::Elimination& c : e.deleted)
+    model.grid().candidateMask[static_cast<std::size_t>(c.cell)] &= ~nivora::digitBit[c.digit];
   nivora::refreshAfterElimination(model.grid(), &model);
 }
 
 TEST_F(ColourTest, EveryGuidedColourStepOnTheLibrarysSimpleColourExamplesIsSound) {
   REQUIRE_SHARED_DATA(path, "hodoku_reglib-1.4.txt");
-  const auto examples = testsupport::readTechniqueExamples(path, {"0500", "0501"});
+  const auto examples = testsupport::readTechniqueLibrary(path, {"0500", "0501"});
   ASSERT_FALSE(examples.empty());
   int simple = 0;
-  for (const testsupport::TechniqueExample& e : examples) {
-    SCOPED_TRACE("line " + std::to_string(e.line) + ": " + e.text);
-    ASSERT_EQ(e.solution.size(), 81u) << "no unique solution";
-    putExample(model, e.g);
+  for (const testsupport::LibraryExample& e : examples) {
+    SCOPED_TRACE("library line " + std::to_string(e.line));
+    const testsupport::ReferenceResult ref = testsupport::referenceSolve(e.grid, 2);
+    ASSERT_EQ(ref.solutions, 1) << e.grid;
+    putExample(model, e);
     const std::string before = testsupport::gridFingerprint(grid);
     script({go(), go()});  // the X-colour placements wait a second time
     colourKey();
     light.script.clear();
     EXPECT_TRUE(grid.stepFound);
     EXPECT_NE(testsupport::gridFingerprint(grid), before) << "the step changed nothing";
-    EXPECT_TRUE(testsupport::agreesWithSolution(grid, e.solution)) << hint();
+    EXPECT_TRUE(testsupport::agreesWithSolution(grid, ref.solution)) << hint();
     simple += guide.step().colourResult == 1 || guide.step().colourResult == 2;
   }
   std::cout << simple << " of " << examples.size() << " examples taken by simple colours\n";

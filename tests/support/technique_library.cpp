@@ -3,51 +3,46 @@
 #include <fstream>
 #include <sstream>
 
-#include "grid/puzzle_text.h"
-#include "grid/refresh_chain.h"
-#include "support/reference_solver.h"
-
 namespace testsupport {
 
 namespace {
 
-// "+" marks a digit placed while solving; both kinds are digits in the grid.
-std::string gridDigits(const std::string& givens) {
-  std::string out;
-  for (char ch : givens)
-    if (ch != '+') out += ch;
+std::vector<std::string> splitFields(const std::string& s) {
+  std::vector<std::string> out;
+  std::string field;
+  std::istringstream in(s);
+  while (std::getline(in, field, ':')) out.push_back(field);
+  return out;
+}
+
+nivora::EliminationList candidates(const std::string& words) {
+  nivora::EliminationList out;
+  std::istringstream in(words);
+  for (std::string w; in >> w;) out.push_back(libraryCandidate(w));
   return out;
 }
 
 }  // namespace
 
-std::vector<TechniqueExample> readTechniqueExamples(const std::string& path, const std::set<std::string>& codes) {
-  std::vector<TechniqueExample> out;
+nivora::Elimination libraryCandidate(const std::string& word) {
+  return {static_cast<nivora::CellIndex>(9 * (word[1] - '1') + (word[2] - '1')), word[0] - '0'};
+}
+
+std::vector<LibraryExample> readTechniqueLibrary(const std::string& path, const std::set<std::string>& codes) {
+  std::vector<LibraryExample> out;
   std::ifstream in(path);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() < 6 || line[0] != ':') continue;
-    std::vector<std::string> fields;
-    std::stringstream ss(line.substr(1));
-    for (std::string f; std::getline(ss, f, ':');) fields.push_back(f);
+    if (line.size() < 2 || line[0] != ':') continue;
+    const std::vector<std::string> fields = splitFields(line.substr(1));
     if (fields.size() < 5) continue;
-    const std::string code = fields[0].substr(0, 4);
-    if (!codes.count(code) || fields[0].ends_with("-x")) continue;
-    TechniqueExample e;
-    e.line = number;
-    e.technique = code;
-    e.text = line;
-    const std::string digits = gridDigits(fields[2]);
-    if (digits.size() != 81) continue;
-    nivora::loadGivens(e.g, *nivora::parsePuzzleText(digits));
-    std::stringstream deleted(fields[3]);
-    for (std::string d; deleted >> d;)
-      e.g.candidateMask[static_cast<std::size_t>(9 * (d[1] - '1') + d[2] - '1')] &= ~nivora::digitBit[d[0] - '0'];
-    nivora::refreshAfterElimination(e.g);
-    e.expectedElims = fields[4];
-    const auto ref = referenceSolve(digits);
-    if (ref.solutions == 1) e.solution = ref.solution;
+    const std::string code = fields[0].substr(0, fields[0].find('-'));
+    const bool failCase = fields[0].size() > code.size() && fields[0].substr(code.size()) == "-x";
+    if (failCase || !codes.count(code)) continue;
+    LibraryExample e{number, code, fields[1], "", candidates(fields[3]), candidates(fields[4])};
+    for (char ch : fields[2])
+      if (ch != '+') e.grid.push_back(ch == '0' ? '.' : ch);
     out.push_back(e);
   }
   return out;

@@ -10,7 +10,6 @@
 #include "finders/advanced/colours.h"
 #include "finders/advanced/unique_rectangle.h"
 #include "support/puzzle_data.h"
-#include "support/technique_library.h"
 
 // Technique examples of another program (hodoku_reglib-1.4.txt; format in the file's header): for
 // each simple-colours, unique-rectangle type 1 and 2 and BUG+1 example, the grid is set up (givens,
@@ -28,14 +27,61 @@ namespace {
 // none of these.
 const std::set<int> notFoundLines = {892, 893, 894, 895, 896, 897, 898, 899, 922, 923};
 
-using Example = testsupport::TechniqueExample;
+struct Example {
+  int line = 0;
+  std::string technique;  // "0500", "0501", "0600", "0601", "0610"
+  std::string text;
+  GridState g;
+  std::string solution;
+  std::string expectedElims;  // "dRC dRC ..." as in the file
+};
+
+// "+" marks a digit placed while solving; both kinds are digits in the grid.
+std::string gridDigits(const std::string& givens) {
+  std::string out;
+  for (char ch : givens)
+    if (ch != '+') out += ch;
+  return out;
+}
+
+std::vector<Example> readExamples(const std::string& path) {
+  static const std::set<std::string> wanted = {"0500", "0501", "0600", "0601", "0610"};
+  std::vector<Example> out;
+  std::ifstream in(path);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() < 6 || line[0] != ':') continue;
+    std::vector<std::string> fields;
+    std::stringstream ss(line.substr(1));
+    for (std::string f; std::getline(ss, f, ':');) fields.push_back(f);
+    if (fields.size() < 5) continue;
+    const std::string code = fields[0].substr(0, 4);
+    if (!wanted.count(code) || fields[0].ends_with("-x")) continue;
+    Example e;
+    e.line = number;
+    e.technique = code;
+    e.text = line;
+    const std::string digits = gridDigits(fields[2]);
+    if (digits.size() != 81) continue;
+    loadGivens(e.g, *parsePuzzleText(digits));
+    std::stringstream deleted(fields[3]);
+    for (std::string d; deleted >> d;)
+      e.g.candidateMask[cellOf(std::string("r") + d[1] + "c" + d[2])] &= ~digitBit[d[0] - '0'];
+    refreshAfterElimination(e.g);
+    e.expectedElims = fields[4];
+    const auto ref = testsupport::referenceSolve(digits);
+    if (ref.solutions == 1) e.solution = ref.solution;
+    out.push_back(e);
+  }
+  return out;
+}
 
 }  // namespace
 
 TEST(SlowTechniqueLibrary, ColoursRectanglesAndBug) {
   REQUIRE_SHARED_DATA(path, "hodoku_reglib-1.4.txt");
-  const std::vector<Example> examples =
-      testsupport::readTechniqueExamples(path, {"0500", "0501", "0600", "0601", "0610"});
+  const std::vector<Example> examples = readExamples(path);
   ASSERT_FALSE(examples.empty());
   std::map<std::string, int> total, found, sameInstance;
   for (const Example& e : examples) {
