@@ -128,10 +128,12 @@ bool GuidedSolving::deleteCandidate(CellIndex c, int digit) {
 
 void GuidedSolving::refreshAfterDeletions() { refreshAfterElimination(grid(), &main_); }
 
-void GuidedSolving::placeDigit(CellIndex c, int digit) {
+bool GuidedSolving::placeDigit(CellIndex c, int digit) {
+  if (grid().cellValue[c] != 0) return false;
   main_.ins_data = false;
   main_.writeDigitBox(c, std::string(1, static_cast<char>('0' + digit)));
   main_.setBoxVisible(BoxKind::Text1, c, true);
+  return true;
 }
 
 ExplanationWindow& GuidedSolving::frmactivity() { return frmactivity_(); }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "guide/techniques/colour_explainer.h"
+#include "guide/techniques/guided_colours.h"
 #include "guide/techniques/guided_fish.h"
 #include "guide/techniques/guided_intersections.h"
 #include "guide/techniques/guided_pairs.h"
@@ -25,8 +27,8 @@ constexpr std::array<EngineApplier, 18> appliers{{
     {"findxwing", guidedXWing},
     {"findswordfish", guidedSwordfish},
     {"findjellyfish", guidedJellyfish},
-    {"colors", nullptr},  // simple colours
-    {"colors", nullptr},  // X-colours, under the key of simple colours
+    {"colors", colors},        // simple colours
+    {"colors", applyXColors},  // X-colours, under the key of simple colours
     {"ur", nullptr},
     {"bug", nullptr},
     {"xychain", nullptr},
@@ -50,7 +52,7 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"findxwing", explainXWing},
     {"findswordfish", explainSwordfish},
     {"findjellyfish", explainJellyfish},
-    {"colors", nullptr},
+    {"colors", explainColors},
     {"impossible", nullptr},
     {"xychain", nullptr},
     {"links", nullptr},

@@ -70,6 +70,7 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
     reloadGivens(grid);
     showCounts(main);
     main.updatetext2();
+    main.showDigitBoxesForMarks();
     main.setControlVisible("bkglabel", false);
     return;
   }
@@ -92,6 +93,7 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   reloadGivens(grid);
   showCounts(main);
   main.updatetext2();
+  main.showDigitBoxesForMarks();
   main.setControlVisible("bkglabel", false);
   // The puzzle is in the grid and graded; only its record kept the old grade.
   if (outcome.report && outcome.report->gradeNotStored)
