@@ -3,6 +3,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "grid/house_geometry.h"
 #include "platform/message_box.h"
 
 namespace nivora {
@@ -12,30 +13,17 @@ namespace {
 using SearchGrid = SolutionCounter::SearchGrid;
 
 struct HouseTables {
-  std::array<std::array<std::uint8_t, 20>, 81> peers;  // the other cells of a cell's three houses
-  std::array<std::array<std::uint8_t, 9>, 27> houses;  // rows 0..8, columns 9..17, blocks 18..26
+  std::array<std::array<std::uint8_t, 9>, 27> houses;  // in the order of houseNumber
   std::array<std::uint32_t, 81> houseBits;             // bit h set for each house h of the cell
 };
 
 constexpr HouseTables makeHouseTables() {
   HouseTables t{};
-  for (int i = 0; i < 9; ++i)
-    for (int j = 0; j < 9; ++j) {
-      t.houses[i][j] = static_cast<std::uint8_t>(9 * i + j);
-      t.houses[9 + i][j] = static_cast<std::uint8_t>(9 * j + i);
-      t.houses[18 + i][j] = blockCells[i][j];
-    }
-  for (int c = 0; c < 81; ++c) {
-    t.houseBits[c] = (1u << (c / 9)) | (1u << (9 + c % 9)) | (1u << (17 + cellBlock[c]));
-    int n = 0;
-    for (int p = 0; p < 81; ++p) {
-      if (p == c) continue;
-      const bool sameRow = p / 9 == c / 9;
-      const bool sameColumn = p % 9 == c % 9;
-      const bool sameBlock = cellBlock[p] == cellBlock[c];
-      if (sameRow || sameColumn || sameBlock) t.peers[c][n++] = static_cast<std::uint8_t>(p);
-    }
-  }
+  for (HouseKind kind : houseKinds)
+    for (int h = 0; h < 9; ++h)
+      for (int p = 0; p < 9; ++p) t.houses[houseNumber(kind, h)][p] = static_cast<std::uint8_t>(houseCell(kind, h, p));
+  for (CellIndex c = 0; c < 81; ++c)
+    for (HouseKind kind : houseKinds) t.houseBits[c] |= 1u << houseNumber(kind, houseOf(kind, c));
   return t;
 }
 
@@ -59,7 +47,7 @@ bool placeDigit(SearchGrid& g, int c, int d, PendingWork& work) {
   g.digits[c] = static_cast<std::uint8_t>(d);
   g.candidates[c] = 0;
   work.houses |= houseTables.houseBits[c];
-  for (const std::uint8_t p : houseTables.peers[c]) {
+  for (const std::uint8_t p : peers(c)) {
     const unsigned m = g.candidates[p];
     if (!(m & bit)) continue;
     const unsigned left = m ^ bit;

@@ -2,23 +2,12 @@
 
 #include <string>
 
+#include "grid/house_geometry.h"
 #include "grid/refresh_chain.h"
 
 namespace nivora {
 
 namespace {
-
-// The cell at position p of house h: rows (kind 0), columns (1), blocks (2).
-CellIndex houseCell(int kind, int h, int p) {
-  switch (kind) {
-    case 0:
-      return 9 * h + p;
-    case 1:
-      return 9 * p + h;
-    default:
-      return blockCells[h][p];
-  }
-}
 
 void applyStep(SilentStep& s, int d1, int d2, CellIndex first, CellIndex second) {
   GridState& g = s.g;
@@ -40,14 +29,14 @@ void applyStep(SilentStep& s, int d1, int d2, CellIndex first, CellIndex second)
 // stepFound is left as it came: the solver clears it before every pass.
 void hiddenpair(SilentStep& s) {
   const GridState& g = s.g;
-  const PositionTable* tables[3] = {&g.rowPositions, &g.columnPositions, &g.blockPositions};
   for (int d1 = 1; d1 <= 8; ++d1)
     for (int d2 = d1 + 1; d2 <= 9; ++d2) {
       const int pair = digitBit[d1] + digitBit[d2];
-      for (int kind = 0; kind < 3; ++kind)
+      for (HouseKind kind : houseKinds)
         for (int h = 0; h < 9; ++h) {
-          const std::string& p = (*tables[kind])[d1][h];
-          if (p.size() != 2 || p != (*tables[kind])[d2][h]) continue;
+          const PositionTable& positions = positionTexts(g, kind);
+          const std::string& p = positions[d1][h];
+          if (p.size() != 2 || p != positions[d2][h]) continue;
           const CellIndex first = houseCell(kind, h, p.front() - '0');
           const CellIndex second = houseCell(kind, h, p.back() - '0');
           if ((g.candidateMask[first] & ~pair) == 0 && (g.candidateMask[second] & ~pair) == 0) continue;

@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "grid/house_geometry.h"
 #include "grid/refresh_chain.h"
 
 namespace nivora {
 
 namespace {
-
-enum class House { row, column, block };
 
 class NakedPairStep {
  public:
@@ -16,9 +15,9 @@ class NakedPairStep {
 
   // Clears the pair's digits from the other cells of one house of the pair cell; a row or column
   // whose pair also shares a block clears the block as well. True when the step was applied.
-  bool clear(House house, CellIndex pair, CellIndex partner) {
+  bool clear(HouseKind house, CellIndex pair, CellIndex partner) {
     clearHouse(house, pair, partner);
-    if (house != House::block && cellBlock[pair] == cellBlock[partner]) clearHouse(House::block, pair, partner);
+    if (house != HouseKind::block && blockOf(pair) == blockOf(partner)) clearHouse(HouseKind::block, pair, partner);
     if (!s_.g.stepFound) return false;
     pruneCandidates(s_.g);
     buildPositionTables(s_.g);
@@ -26,13 +25,13 @@ class NakedPairStep {
   }
 
  private:
-  void clearHouse(House house, CellIndex pair, CellIndex partner) {
+  void clearHouse(HouseKind house, CellIndex pair, CellIndex partner) {
     GridState& g = s_.g;
     const std::string& digits = g.candidateText[pair];
     const int first = digits.front() - '0', second = digits.back() - '0';
-    const int r = cellRow[pair] - 1, c = cellColumn[pair] - 1, b = cellBlock[pair] - 1;
+    const int h = houseOf(house, pair);
     for (int k = 0; k < 9; ++k) {
-      const CellIndex cell = house == House::row ? 9 * r + k : house == House::column ? 9 * k + c : blockCells[b][k];
+      const CellIndex cell = houseCell(house, h, k);
       if (g.candidateMask[cell] == 0 || cell == pair || cell == partner) continue;
       for (const int d : {first, second}) {
         if (!(g.candidateMask[cell] & digitBit[d])) continue;
@@ -68,14 +67,13 @@ void nakedpair(SilentStep& s) {
   for (CellIndex i = 0; i < 81; ++i) {
     const int mask = g.candidateMask[i];
     if (mask <= 0 || g.candidateText[i].size() != 2) continue;
-    const int r = cellRow[i] - 1, c = cellColumn[i] - 1, b = cellBlock[i] - 1;
-    for (int j = c + 1; j < 9; ++j)
-      if (g.candidateMask[9 * r + j] == mask && step.clear(House::row, i, 9 * r + j)) return;
-    for (int j = r + 1; j < 9; ++j)
-      if (g.candidateMask[9 * j + c] == mask && step.clear(House::column, i, 9 * j + c)) return;
-    for (int k = 0; k < 9; ++k) {
-      const CellIndex p = blockCells[b][k];
-      if (p > i && g.candidateMask[p] == mask && step.clear(House::block, i, p)) return;
+    // Partners after the cell in each of its houses, rows first.
+    for (HouseKind kind : houseKinds) {
+      const int h = houseOf(kind, i);
+      for (int k = 0; k < 9; ++k) {
+        const CellIndex p = houseCell(kind, h, k);
+        if (p > i && g.candidateMask[p] == mask && step.clear(kind, i, p)) return;
+      }
     }
   }
 }
