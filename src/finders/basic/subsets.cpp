@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "finders/basic/subset_finding.h"
 #include "grid/house_geometry.h"
 
 namespace nivora {
@@ -129,31 +130,32 @@ void searchSubset(const GridState& g, SubsetOutputs<N> out) {
   out.subsetKind = "";
 }
 
+// The finding the scan variables describe, without its eliminations; none when the kind texts
+// name no pattern.
 template <int N>
-EliminationList subsetEliminations(const GridState& g, const std::string& houseKind, const std::string& subsetKind,
-                                   const std::array<int, N>& digits, const std::array<CellIndex, N>& cells) {
-  EliminationList out;
-  int set = 0;
-  for (int d : digits) set |= digitBit[d];
-  if (subsetKind == "HIDDEN") {
-    for (CellIndex c : cells)
-      for (int d = 1; d <= 9; ++d)
-        if ((g.candidateMask[c] & digitBit[d]) && !(set & digitBit[d])) out.push_back({c, d});
-  } else if (subsetKind == "NAKED") {
-    const auto named = std::find(kindTexts.begin(), kindTexts.end(), houseKind);
-    if (named == kindTexts.end()) return out;
-    const HouseKind kind = houseKinds[named - kindTexts.begin()];
-    const int h = houseOf(kind, cells[0]);
-    for (int p = 0; p < 9; ++p) {
-      const CellIndex c = houseCell(kind, h, p);
-      bool isPattern = false;
-      for (CellIndex pc : cells) isPattern = isPattern || pc == c;
-      if (g.candidateMask[c] == 0 || isPattern) continue;
-      for (int d : digits)
-        if (g.candidateMask[c] & digitBit[d]) out.push_back({c, d});
-    }
-  }
-  return out;
+std::optional<SubsetFinding> findingOf(const std::string& houseKind, const std::string& subsetKind,
+                                       const std::array<std::uint8_t, N>& digits,
+                                       const std::array<std::uint8_t, N>& cells) {
+  const auto named = std::find(kindTexts.begin(), kindTexts.end(), houseKind);
+  if (named == kindTexts.end() || (subsetKind != "NAKED" && subsetKind != "HIDDEN")) return std::nullopt;
+  const HouseKind kind = houseKinds[named - kindTexts.begin()];
+  return SubsetFinding{subsetKind == "NAKED" ? SubsetKind::naked : SubsetKind::hidden,
+                       kind,
+                       houseOf(kind, cells[0]),
+                       {digits.begin(), digits.end()},
+                       {cells.begin(), cells.end()},
+                       {}};
+}
+
+CandidateList eliminationsOf(const GridState& g, const std::optional<SubsetFinding>& f) {
+  return f ? subsetEliminations(g, *f) : CandidateList{};
+}
+
+std::optional<SubsetFinding> withEliminations(const GridState& g, std::optional<SubsetFinding> f) {
+  if (!f) return f;
+  f->eliminations = subsetEliminations(g, *f);
+  if (f->eliminations.empty()) return std::nullopt;
+  return f;
 }
 
 }  // namespace
@@ -169,14 +171,52 @@ void searchQuad(const GridState& g, QuadResult& r) {
                       {&r.cell1, &r.cell2, &r.cell3, &r.cell4}});
 }
 
-EliminationList tripleEliminations(const GridState& g, const TripleResult& r) {
-  return subsetEliminations<3>(g, r.houseKind, r.subsetKind, {r.digit1, r.digit2, r.digit3},
-                               {r.cell1, r.cell2, r.cell3});
+CandidateList subsetEliminations(const GridState& g, const SubsetFinding& f) {
+  CandidateList out;
+  int set = 0;
+  for (int d : f.digits) set |= digitBit[d];
+  if (f.kind == SubsetKind::hidden) {
+    for (CellIndex c : f.cells)
+      for (int d = 1; d <= 9; ++d)
+        if ((g.candidateMask[c] & digitBit[d]) && !(set & digitBit[d])) out.push_back({c, d});
+    return out;
+  }
+  for (int p = 0; p < 9; ++p) {
+    const CellIndex c = houseCell(f.houseKind, f.house, p);
+    if (g.candidateMask[c] == 0 || std::find(f.cells.begin(), f.cells.end(), c) != f.cells.end()) continue;
+    for (int d : f.digits)
+      if (g.candidateMask[c] & digitBit[d]) out.push_back({c, d});
+  }
+  return out;
 }
 
-EliminationList quadEliminations(const GridState& g, const QuadResult& r) {
-  return subsetEliminations<4>(g, r.houseKind, r.subsetKind, {r.digit1, r.digit2, r.digit3, r.digit4},
-                               {r.cell1, r.cell2, r.cell3, r.cell4});
+namespace {
+
+std::optional<SubsetFinding> rawTriple(const TripleResult& r) {
+  return findingOf<3>(r.houseKind, r.subsetKind, {r.digit1, r.digit2, r.digit3}, {r.cell1, r.cell2, r.cell3});
+}
+
+std::optional<SubsetFinding> rawQuad(const QuadResult& r) {
+  return findingOf<4>(r.houseKind, r.subsetKind, {r.digit1, r.digit2, r.digit3, r.digit4},
+                      {r.cell1, r.cell2, r.cell3, r.cell4});
+}
+
+}  // namespace
+
+CandidateList tripleEliminations(const GridState& g, const TripleResult& r) { return eliminationsOf(g, rawTriple(r)); }
+
+CandidateList quadEliminations(const GridState& g, const QuadResult& r) { return eliminationsOf(g, rawQuad(r)); }
+
+std::optional<SubsetFinding> tripleFinding(const GridState& g) {
+  TripleResult r;
+  searchTriple(g, r);
+  return withEliminations(g, rawTriple(r));
+}
+
+std::optional<SubsetFinding> quadFinding(const GridState& g) {
+  QuadResult r;
+  searchQuad(g, r);
+  return withEliminations(g, rawQuad(r));
 }
 
 }  // namespace nivora

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <initializer_list>
-#include <utility>
 
 #include "grid/house_geometry.h"
 
@@ -71,12 +70,12 @@ bool xyzWingTest(const GridState& g, XYZWingResult& r, const char* shape, int x,
   return any;
 }
 
-EliminationList reportedCells(const GridState& g, std::initializer_list<std::uint8_t> cells, int digit) {
-  EliminationList out;
+CandidateList reportedCells(const GridState& g, std::initializer_list<std::uint8_t> cells, int digit) {
+  CandidateList out;
   for (std::uint8_t c : cells) {
     if (c >= noCell || !(g.candidateMask[c] & digitBit[digit])) continue;
     bool listed = false;
-    for (const Elimination& e : out) listed = listed || e.cell == c;
+    for (const Candidate& e : out) listed = listed || e.cell == c;
     if (!listed) out.push_back({c, digit});
   }
   return out;
@@ -181,24 +180,24 @@ void searchXYZWing(const GridState& g, XYZWingResult& r) {
   r.kind = "";
 }
 
-void searchXYWing(GridState& g, XYWingResult& r) {
+void clearStepFoundAndSearchXYWing(GridState& g, XYWingResult& r) {
   g.stepFound = false;
-  searchXYWing(std::as_const(g), r);
+  searchXYWing(g, r);
 }
 
-void searchXYZWing(GridState& g, XYZWingResult& r) {
+void clearStepFoundAndSearchXYZWing(GridState& g, XYZWingResult& r) {
   g.stepFound = false;
-  searchXYZWing(std::as_const(g), r);
+  searchXYZWing(g, r);
 }
 
-EliminationList xyWingEliminations(const GridState& g, const XYWingResult& r) {
+CandidateList xyWingEliminations(const GridState& g, const XYWingResult& r) {
   if (r.kind.empty()) return {};
   return reportedCells(
       g, {r.elimCell1, r.elimCell2, r.elimCell3, r.elimCell4, r.elimCell5, r.elimCell6, r.crossCell1, r.crossCell2},
       r.wingDigit);
 }
 
-EliminationList xyzWingEliminations(const GridState& g, const XYZWingResult& r) {
+CandidateList xyzWingEliminations(const GridState& g, const XYZWingResult& r) {
   if (r.kind.empty() || r.wingDigits.size() < 3) return {};
   return reportedCells(g, {r.elimCell1, r.elimCell2, r.elimCell3}, r.wingDigits[2] - '0');
 }

@@ -62,7 +62,7 @@ std::vector<LibraryEntry> readLibrary(const std::string& path, const std::map<st
 }
 
 // (row 1..9, column 1..9, digit) of a library candidate "<digit><row><column>".
-Elimination candidateOf(const std::string& word) { return {9 * (word[1] - '1') + (word[2] - '1'), word[0] - '0'}; }
+Candidate candidateOf(const std::string& word) { return {9 * (word[1] - '1') + (word[2] - '1'), word[0] - '0'}; }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ TEST(SlowHodokuLibrary, BasicFishAndWingExamples) {
     ASSERT_EQ(ref.solutions, 1) << e.grid;
     GridState g = puzzleGrid(e.grid);
     for (const std::string& w : e.deleted) {
-      const Elimination c = candidateOf(w);
+      const Candidate c = candidateOf(w);
       remove(g, c.cell, c.digit);
     }
     refresh(g);
@@ -110,10 +110,10 @@ TEST(SlowHodokuLibrary, BasicFishAndWingExamples) {
     applyEliminations(after, report.eliminations);
     EXPECT_TRUE(testsupport::agreesWithSolution(after, ref.solution)) << name << " " << report.description;
 
-    EliminationList expected;
+    CandidateList expected;
     for (const std::string& w : e.eliminations) expected.push_back(candidateOf(w));
-    auto sorted = [](EliminationList l) {
-      std::sort(l.begin(), l.end(), [](const Elimination& a, const Elimination& b) {
+    auto sorted = [](CandidateList l) {
+      std::sort(l.begin(), l.end(), [](const Candidate& a, const Candidate& b) {
         return std::pair(a.cell, a.digit) < std::pair(b.cell, b.digit);
       });
       return l;
@@ -122,7 +122,7 @@ TEST(SlowHodokuLibrary, BasicFishAndWingExamples) {
       ++same[name];
     } else {
       std::string ours;
-      for (const Elimination& x : report.eliminations) ours += std::to_string(x.digit) + cellLabel(x.cell) + " ";
+      for (const Candidate& x : report.eliminations) ours += std::to_string(x.digit) + cellLabel(x.cell) + " ";
       std::cout << "  line " << e.line << " " << name << ": another instance or other cells: " << report.description
                 << " deletes " << ours << "\n";
     }
