@@ -197,10 +197,9 @@ TEST(BasicFinderAppliers, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
         const ProtocolRun run = runAfterEarlierLines(grid, language, tag, k.applier);
         const Harness& h = run.h;
         const GridState& before = run.before;
-        expectStepProtocol(run,
-                           language == english ? Lines{k.englishStep, k.englishDetail}
-                                               : Lines{k.italianStep, k.italianDetail},
-                           k.level);
+        expectStepProtocol(
+            run, language == english ? Lines{k.englishStep, k.englishDetail} : Lines{k.italianStep, k.italianDetail},
+            k.level);
         EXPECT_EQ(sorted(removedCandidates(before, h.g)), k.removed);
         EXPECT_EQ(removedCandidates(h.g, before), Removed{}) << "a candidate came back";
         EXPECT_TRUE(derivedTablesCurrent(h.g));
@@ -258,8 +257,8 @@ TEST(BasicFinderAppliers, FishWritesNothingWhenItsCellsNoLongerHoldTheDigit) {
   refreshAfterElimination(h.g);
   const GridState before = h.g;
   SilentStep s = h.step();
-  applySilentFish(s, FishFinding{"X-WING, number ", "X-WING, numero ", " *`eliminato ", 10, "row", 4, "12", "15",
-                                 EliminationList{{0, 4}, {9, 4}}});
+  applySilentFish(s, FishTexts{"X-WING, number ", "X-WING, numero ", " *`eliminato ", 10},
+                  FishFinding{HouseKind::row, 4, {0, 1}, {0, 4}, CandidateList{{0, 4}, {9, 4}}});
   EXPECT_FALSE(h.g.stepFound);
   EXPECT_EQ(h.state.log.text(), "");
   EXPECT_EQ(h.state.stepCounter, 0);
