@@ -1,6 +1,6 @@
 #include "guide/elimination_step.h"
 
-#include "finders/basic/house_cells.h"
+#include "grid/house_geometry.h"
 #include "ui/model/main_window_model.h"
 
 namespace nivora {
@@ -29,9 +29,9 @@ LightAnswer showPattern(GuidedSolving& guide, const StepPattern& pattern, const 
   return answer;
 }
 
-std::string cellEntry(const Elimination& e) { return " " + cellLabel(e.cell) + " , "; }
+std::string cellEntry(const Candidate& e) { return " " + cellLabel(e.cell) + " , "; }
 
-std::string digitFromCellEntry(const Elimination& e) {
+std::string digitFromCellEntry(const Candidate& e) {
   return std::to_string(e.digit) + " from " + cellLabel(e.cell) + " , ";
 }
 
@@ -39,10 +39,10 @@ void appendHint(GuidedSolving& guide, const std::string& text) {
   guide.writeHint(guide.main().control("txthint").text + text);
 }
 
-int applyEliminations(GuidedSolving& guide, const EliminationList& plan, const EliminationEntry& entry) {
+int applyEliminations(GuidedSolving& guide, const CandidateList& plan, const EliminationEntry& entry) {
   int deleted = 0;
   std::string entries;
-  for (const Elimination& e : plan) {
+  for (const Candidate& e : plan) {
     if (!guide.deleteCandidate(e.cell, e.digit)) continue;
     ++deleted;
     if (entry) entries += entry(e);
@@ -65,17 +65,28 @@ void endExplanation(GuidedSolving& guide) {
   guide.main().resetCellColours();
 }
 
+namespace {
+
+// The kind named by a house-kind text, or -1.
+int kindNamed(const std::string& text) {
+  for (const HouseKind kind : houseKinds)
+    if (text == (kind == HouseKind::row ? "row" : kind == HouseKind::column ? "column" : "block")) return kindIndex(kind);
+  return -1;
+}
+
+}  // namespace
+
 std::vector<CellIndex> houseCells(const std::string& houseKind, int house) {
-  const int kind = houses::kindOf(houseKind);
+  const int kind = kindNamed(houseKind);
   std::vector<CellIndex> cells;
   if (kind < 0 || house < 0 || house > 8) return cells;
-  for (int p = 0; p < 9; ++p) cells.push_back(houses::cellAt(kind, house, p));
+  for (int p = 0; p < 9; ++p) cells.push_back(houseCell(houseKinds[static_cast<std::size_t>(kind)], house, p));
   return cells;
 }
 
 int houseOfCell(const std::string& houseKind, CellIndex c) {
-  const int kind = houses::kindOf(houseKind);
-  return kind < 0 ? -1 : houses::houseOf(kind, c);
+  const int kind = kindNamed(houseKind);
+  return kind < 0 ? -1 : houseOf(houseKinds[static_cast<std::size_t>(kind)], c);
 }
 
 }  // namespace nivora

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "finders/basic/elimination.h"
+#include "grid/candidate.h"
 #include "guide/guided_solving.h"
 #include "ui/model/box_state.h"
 
@@ -43,16 +43,16 @@ LightAnswer showPattern(GuidedSolving& guide, const StepPattern& pattern, const 
                         const std::string& stepDigits);
 
 // The hint entry of one deleted candidate.
-using EliminationEntry = std::function<std::string(const Elimination&)>;
+using EliminationEntry = std::function<std::string(const Candidate&)>;
 // " r5c3 , ": the cell alone.
-std::string cellEntry(const Elimination& e);
+std::string cellEntry(const Candidate& e);
 // "3 from r5c3 , ": the digit and the cell (the same text in both languages).
-std::string digitFromCellEntry(const Elimination& e);
+std::string digitFromCellEntry(const Candidate& e);
 
 // On go: each planned candidate still present is deleted, its entry (when an entry is given)
 // appended to the hint, and stepFound set; the refresh chain runs once when anything was deleted.
 // Returns the number of candidates deleted.
-int applyEliminations(GuidedSolving& guide, const EliminationList& plan, const EliminationEntry& entry);
+int applyEliminations(GuidedSolving& guide, const CandidateList& plan, const EliminationEntry& entry);
 
 // Appends to the hint line.
 void appendHint(GuidedSolving& guide, const std::string& text);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "finders/basic/elimination.h"
+#include "grid/candidate.h"
 #include "grid/refresh_chain.h"
 #include "guide/guide_fixture.h"
 
@@ -50,8 +50,8 @@ class EliminationTest : public GuideTest {
   }
 
   // The candidates that left the grid since `before`, in cell then digit order.
-  nivora::EliminationList removedSince(const decltype(nivora::GridState::candidateMask)& before) const {
-    nivora::EliminationList removed;
+  nivora::CandidateList removedSince(const decltype(nivora::GridState::candidateMask)& before) const {
+    nivora::CandidateList removed;
     for (int c = 0; c < 81; ++c)
       for (int d = 1; d <= 9; ++d)
         if ((before[static_cast<std::size_t>(c)] & nivora::digitBit[d]) &&
@@ -66,7 +66,7 @@ class EliminationTest : public GuideTest {
 };
 
 // The boxes 10 c + d of the given candidates, all in one colour.
-inline std::map<int, nivora::ColourValue> boxesOf(const nivora::EliminationList& candidates,
+inline std::map<int, nivora::ColourValue> boxesOf(const nivora::CandidateList& candidates,
                                                   nivora::ColourValue colour) {
   std::map<int, nivora::ColourValue> boxes;
   for (const auto& e : candidates) boxes[10 * e.cell + e.digit] = colour;

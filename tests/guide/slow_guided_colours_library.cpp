@@ -15,7 +15,7 @@ namespace {
 // The example's grid in the window: its digits as the puzzle, less the candidates it deletes.
 void putExample(nivora::MainWindowModel& model, const testsupport::LibraryExample& e) {
   uitest::putPuzzleInto(model, e.grid);
-  for (const nivora::Elimination& c : e.deleted)
+  for (const nivora::Candidate& c : e.deleted)
     model.grid().candidateMask[static_cast<std::size_t>(c.cell)] &= ~nivora::digitBit[c.digit];
   nivora::refreshAfterElimination(model.grid(), &model);
 }

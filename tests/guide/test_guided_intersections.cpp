@@ -6,7 +6,7 @@
 namespace guidetest {
 namespace {
 
-using nivora::EliminationList;
+using nivora::CandidateList;
 
 std::string separator() { return std::string(46, '='); }
 
@@ -15,15 +15,15 @@ struct IntersectionCase {
   std::function<void(EliminationTest&)> put;
   int digit;
   std::vector<int> pattern;  // the green cells, in painting order
-  EliminationList deleted;   // in examined order
+  CandidateList deleted;   // in examined order
   const char* englishHeader;
   const char* italianHeader;
   std::string englishLesson;  // without the listed cells
   std::string italianLesson;
 };
 
-EliminationList digitFrom(std::initializer_list<int> cells, int digit) {
-  EliminationList list;
+CandidateList digitFrom(std::initializer_list<int> cells, int digit) {
+  CandidateList list;
   for (int c : cells) list.push_back({c, digit});
   return list;
 }
@@ -147,7 +147,7 @@ const std::vector<IntersectionCase>& IntersectionTest::cases() {
   return all;
 }
 
-std::string listed(const EliminationList& deleted, const char* lead) {
+std::string listed(const CandidateList& deleted, const char* lead) {
   std::string s;
   for (const auto& e : deleted) s += lead + nivora::cellLabel(e.cell) + " , ";
   return s;
@@ -222,7 +222,7 @@ TEST_F(IntersectionTest, TheLessonListsAndPaintsRedTheCandidatesGoDeletesInBothL
         EXPECT_FALSE(frmactivity.shown);
         EXPECT_TRUE(allWhite());
         EXPECT_TRUE(model.pencilMarksShown());
-        EXPECT_EQ(removedSince(before), goAtTheLesson ? k.deleted : EliminationList{});
+        EXPECT_EQ(removedSince(before), goAtTheLesson ? k.deleted : CandidateList{});
         // After stop the hint keeps the header: nothing was deleted.
         const std::string header = italian ? k.italianHeader : k.englishHeader;
         if (!goAtTheLesson) {

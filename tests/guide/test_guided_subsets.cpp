@@ -6,19 +6,19 @@
 namespace guidetest {
 namespace {
 
-using nivora::EliminationList;
+using nivora::CandidateList;
 
 const std::string rule = std::string(46, '=');
 
 // The digits taken from each cell, cell by cell.
-EliminationList digitsFrom(std::initializer_list<int> cells, std::initializer_list<int> digits) {
-  EliminationList list;
+CandidateList digitsFrom(std::initializer_list<int> cells, std::initializer_list<int> digits) {
+  CandidateList list;
   for (int c : cells)
     for (int d : digits) list.push_back({c, d});
   return list;
 }
 
-std::string entries(const EliminationList& list, const std::string& link, const std::string& lead = " r") {
+std::string entries(const CandidateList& list, const std::string& link, const std::string& lead = " r") {
   std::string s;
   for (const auto& e : list)
     s += std::to_string(e.digit) + link + lead + std::to_string(e.cell / 9 + 1) + "c" + std::to_string(e.cell % 9 + 1) +
@@ -65,8 +65,8 @@ class SubsetStepTest : public EliminationTest {
 };
 
 // Row then block deletions of the pair 37 at r1c1 r1c2.
-EliminationList pairDeletions() {
-  EliminationList list = digitsFrom({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 19, 20}, {3, 7});
+CandidateList pairDeletions() {
+  CandidateList list = digitsFrom({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 19, 20}, {3, 7});
   std::sort(list.begin(), list.end(),
             [](const auto& a, const auto& b) { return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit; });
   return list;
@@ -93,8 +93,8 @@ TEST_F(SubsetStepTest, ANakedPairSharingRowAndBlockIsOneStepWithYellowCellsInBot
     nivora::runTechniqueCommand(guide, "nakedpair");
     EXPECT_TRUE(light.script.empty());
     // Row first, then the block; r1c3 lies in both and loses each digit once.
-    const EliminationList row = digitsFrom({2, 3, 4, 5, 6, 7, 8}, {3, 7});
-    const EliminationList block = digitsFrom({9, 10, 11, 18, 19, 20}, {3, 7});
+    const CandidateList row = digitsFrom({2, 3, 4, 5, 6, 7, 8}, {3, 7});
+    const CandidateList block = digitsFrom({9, 10, 11, 18, 19, 20}, {3, 7});
     EXPECT_EQ(model.control("txthint").text,
               (italian ? "eliminato " : "deleted ") + entries(row, " from", " r") + entries(block, " from", " r"));
     EXPECT_EQ(removedSince(before), pairDeletions());
@@ -125,7 +125,7 @@ TEST_F(SubsetStepTest, TheNakedPairLessonHasARowStageAndABlockStageAndTheLastAns
       "due candidati, allora possiamo eliminare i due candidati da tutte le altre celle del gruppo\r\n" +
       rule;
   auto stage = [](bool italian, const std::string& house, const std::string& italianHouse, const std::string& italianOf,
-                  const EliminationList& red) {
+                  const CandidateList& red) {
     if (italian)
       return "\r\n" + italianHouse +
              "1 le celle r1c1 e r1c2 (colorate in giallo)\r\ncontengono solamente 37\r\nNe "
@@ -141,8 +141,8 @@ TEST_F(SubsetStepTest, TheNakedPairLessonHasARowStageAndABlockStageAndTheLastAns
            "other cell of the " +
            house + " 1\r\nin our case we can delete them from red cells: \r\n" + entries(red, " from", " r");
   };
-  const EliminationList row = digitsFrom({2, 3, 4, 5, 6, 7, 8}, {3, 7});
-  const EliminationList block = digitsFrom({2, 9, 10, 11, 18, 19, 20}, {3, 7});
+  const CandidateList row = digitsFrom({2, 3, 4, 5, 6, 7, 8}, {3, 7});
+  const CandidateList block = digitsFrom({2, 9, 10, 11, 18, 19, 20}, {3, 7});
   for (const bool italian : {false, true}) {
     for (const bool goAtTheEnd : {true, false}) {
       SCOPED_TRACE(std::string(italian ? "Italian" : "English") + (goAtTheEnd ? ", go" : ", stop"));
@@ -174,7 +174,7 @@ TEST_F(SubsetStepTest, TheNakedPairLessonHasARowStageAndABlockStageAndTheLastAns
       EXPECT_TRUE(light.script.empty());
       EXPECT_FALSE(frmactivity.shown);
       EXPECT_TRUE(allWhite());
-      EXPECT_EQ(removedSince(before), goAtTheEnd ? pairDeletions() : EliminationList{});
+      EXPECT_EQ(removedSince(before), goAtTheEnd ? pairDeletions() : CandidateList{});
     }
   }
 }
@@ -252,7 +252,7 @@ TEST_F(SubsetStepTest, APalettePickIntoAHiddenPairCellDuringTheWaitIsNotUndoneBy
 }
 
 TEST_F(SubsetStepTest, ANakedTripleIsShownWithNineGreenBoxesAndGoEmptiesItsDigitsFromTheColumn) {
-  const EliminationList deleted = digitsFrom({13, 22, 31, 49, 58, 67}, {3, 7, 9});
+  const CandidateList deleted = digitsFrom({13, 22, 31, 49, 58, 67}, {3, 7, 9});
   for (const bool italian : {false, true}) {
     SCOPED_TRACE(italian ? "Italian" : "English");
     setLanguage(italian);
@@ -291,7 +291,7 @@ TEST_F(SubsetStepTest, StopOnATripleEndsTheKeyBeforeTheQuadAndChangesNothing) {
 }
 
 TEST_F(SubsetStepTest, TheNakedTripleLessonListsTheRedCandidatesCellByCell) {
-  const EliminationList deleted = digitsFrom({13, 22, 31, 49, 58, 67}, {3, 7, 9});
+  const CandidateList deleted = digitsFrom({13, 22, 31, 49, 58, 67}, {3, 7, 9});
   const std::string english =
       "NAKED TRIPLE - LEVEL 6\r\nIf 3 cells in a house (block, row, column), contain exactly the same 3 candidates, "
       "then we can delete the 3 candidates from all the cells of the house\r\n" +
@@ -354,7 +354,7 @@ TEST_F(SubsetStepTest, AHiddenQuadLeavesItsFourCellsOnlyItsDigits) {
 }
 
 TEST_F(SubsetStepTest, TheItalianNakedQuadLessonOfARowLeavesAnEmptyLineBeforeTheRedListing) {
-  const EliminationList deleted = digitsFrom({19, 21, 23, 25, 26}, {1, 2, 3, 4});
+  const CandidateList deleted = digitsFrom({19, 21, 23, 25, 26}, {1, 2, 3, 4});
   const std::string italian =
       "QUADRUPLA NUDA - LIVELLO 7\r\nSe 4 celle di un gruppo (settore riga o colonna), contengono esattamente gli "
       "stessi 4 candidati, allora possiamo eliminare i 4 candidati da tutte le altre celle del gruppo\r\n" +

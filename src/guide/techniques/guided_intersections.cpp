@@ -94,8 +94,8 @@ std::string actionWords(const GuidedSolving& guide, int digit) {
 }
 
 // The candidates of the digit in the cover house outside the base house, in examined order.
-EliminationList plannedDeletions(const GridState& g, const Intersection& x) {
-  EliminationList plan;
+CandidateList plannedDeletions(const GridState& g, const Intersection& x) {
+  CandidateList plan;
   for (CellIndex c : examinedCells(x))
     if (!inBaseHouse(x, c) && (g.candidateMask[c] & digitBit[x.digit])) plan.push_back({c, x.digit});
   return plan;
@@ -112,7 +112,7 @@ void writeStepFields(StepFields& s, const Intersection& x, CellIndex firstTarget
 
 // Shows and, on go, applies the pattern; false when it deletes nothing (the search goes on).
 bool tryPattern(GuidedSolving& guide, const Intersection& x) {
-  const EliminationList plan = plannedDeletions(guide.grid(), x);
+  const CandidateList plan = plannedDeletions(guide.grid(), x);
   if (plan.empty()) return false;
   writeStepFields(guide.step(), x, plan.front().cell);
   StepPattern pattern;

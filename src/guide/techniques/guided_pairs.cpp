@@ -31,7 +31,7 @@ void noteHouses(StepFields& s, CellIndex c) {
 }
 
 // The pair's digits in the house's other cells that still have candidates, cell by cell.
-void planHouse(const GridState& g, const std::string& kind, CellIndex c1, CellIndex c2, EliminationList& plan) {
+void planHouse(const GridState& g, const std::string& kind, CellIndex c1, CellIndex c2, CandidateList& plan) {
   const auto [d1, d2] = pairDigits(g, c1);
   for (CellIndex x : houseCells(kind, houseOfCell(kind, c1))) {
     if (x == c1 || x == c2 || g.candidateMask[x] == 0) continue;
@@ -43,7 +43,7 @@ void planHouse(const GridState& g, const std::string& kind, CellIndex c1, CellIn
 // Shows and, on go, applies the pair found through the house `kind`; false when it deletes nothing.
 bool tryNakedPair(GuidedSolving& guide, CellIndex c1, CellIndex c2, const std::string& kind) {
   const GridState& g = guide.grid();
-  EliminationList plan;
+  CandidateList plan;
   planHouse(g, kind, c1, c2, plan);
   std::string announced = kind;
   // A pair in a row or column that shares a block deletes in the block too, under one announcement.
@@ -190,7 +190,7 @@ void hiddenpair(GuidedSolving& guide) {
           s.workCell = byte(c1);
           s.patternCell1 = byte(c2);
           // Every other candidate of the two cells, planned on the grid as shown.
-          EliminationList plan;
+          CandidateList plan;
           for (CellIndex c : {c1, c2})
             for (int d = 1; d <= 9; ++d)
               if (d != d1 && d != d2 && (g.candidateMask[c] & digitBit[d])) plan.push_back({c, d});

@@ -89,7 +89,7 @@ void runSubsetStep(GuidedSolving& guide, const Subset& x) {
     if (g.stepFound) guide.refreshAfterDeletions();
     return;
   }
-  EliminationList plan;
+  CandidateList plan;
   if (x.hidden()) {
     for (CellIndex c : x.cells)
       for (int d = 1; d <= 9; ++d)
