@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "guide/techniques/guided_bug.h"
+#include "guide/techniques/guided_chains.h"
+#include "guide/techniques/guided_nishio.h"
+#include "guide/techniques/guided_unique_rectangle.h"
 #include "guide/techniques/singles_explainers.h"
 
 namespace nivora {
@@ -22,12 +26,12 @@ constexpr std::array<EngineApplier, 18> appliers{{
     {"findjellyfish", nullptr},
     {"colors", nullptr},  // simple colours
     {"colors", nullptr},  // X-colours, under the key of simple colours
-    {"ur", nullptr},
-    {"bug", nullptr},
-    {"xychain", nullptr},
-    {"links", nullptr},
-    {"xlinks", nullptr},
-    {"impossible", nullptr},
+    {"ur", guidedUniqueRectangle},
+    {"bug", guidedBug},
+    {"xychain", guidedXYChain},
+    {"links", guidedLoops},
+    {"xlinks", guidedForcingChain},
+    {"impossible", guidedNishio},
 }};
 
 constexpr std::array<KeyExplainer, 21> explainers{{
@@ -46,12 +50,12 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"findswordfish", nullptr},
     {"findjellyfish", nullptr},
     {"colors", nullptr},
-    {"impossible", nullptr},
-    {"xychain", nullptr},
-    {"links", nullptr},
-    {"xlinks", nullptr},
-    {"ur", nullptr},
-    {"bug", nullptr},
+    {"impossible", explainNishio},
+    {"xychain", explainXYChain},
+    {"links", explainLoops},
+    {"xlinks", explainForcingChain},
+    {"ur", explainUniqueRectangle},
+    {"bug", explainBug},
 }};
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "grid/chain_tables.h"
 
 namespace nivora {
 
@@ -33,6 +36,11 @@ struct StepFields {
   std::uint8_t xyChainDigit = 0;
   std::uint8_t singleDigit = 0;
   std::uint8_t singleCell = 0;
+  // The chain, loop, net or Nishio try of the step under way, as its finder left it.
+  ChainTables chains;
+  // The unique rectangle under way: its type (1, 2; anything else none) and type-2 deletion cells.
+  int urType = 0;
+  std::vector<int> urElimCell;
 };
 
 }  // namespace nivora
