@@ -49,9 +49,14 @@ class BatchToolTest : public ::testing::Test {
 
   // Runs the tool with the arguments; `stdinFile` (when not empty) is fed to standard input.
   ToolRun run(const std::string& args, const fs::path& stdinFile = {}) {
-    std::string command =
-        "'" + tool_ + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
-    command += stdinFile.empty() ? " </dev/null" : " <'" + stdinFile.string() + "'";
+    return runRedirected(args, stdinFile.empty() ? "</dev/null" : "<'" + stdinFile.string() + "'");
+  }
+
+  // Runs the tool with the shell's redirections after the output's and the errors' own ("<&-"
+  // closes standard input, ">/dev/full" makes every write of the output fail).
+  ToolRun runRedirected(const std::string& args, const std::string& redirections) {
+    const std::string command = "'" + tool_ + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" +
+                                (dir_ / "err").string() + "' " + redirections;
     const int status = std::system(command.c_str());
     ToolRun r;
     if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);

@@ -75,7 +75,7 @@ TEST_F(BatchTool, EndsCleanlyOnAnyInput) {
   std::mt19937 rng(7);
   std::string binary(200'000, '\0');
   for (char& ch : binary) ch = static_cast<char>(rng());
-  const std::string longLine = std::string(81, '.') + std::string(5'000'000, '9') + "\n";
+  const std::string emptyGrid(81, '.');
   const struct {
     const char* name;
     std::string content;
@@ -85,8 +85,9 @@ TEST_F(BatchTool, EndsCleanlyOnAnyInput) {
       {"empty file", "", 0, false},
       {"only a line break", "\n", 0, false},
       {"random bytes", binary, 1, false},
-      {"huge line", longLine, 0, true},
-      {"digits without line breaks", std::string(1'000'000, '5'), 0, true},
+      {"huge line", emptyGrid + " " + std::string(5'000'000, '9') + "\n", 1, false},
+      {"digits without line breaks", std::string(1'000'000, '5'), 1, false},
+      {"a long comment after a puzzle", emptyGrid + " " + std::string(4000, '#') + "\n", 0, true},
   };
   for (const auto& c : cases) {
     const ToolRun r = run("--count '" + writeInput(c.content).string() + "'");
@@ -94,8 +95,56 @@ TEST_F(BatchTool, EndsCleanlyOnAnyInput) {
     EXPECT_EQ(!r.out.empty(), c.output) << c.name;
   }
   // The empty grid and an all-fives grid.
-  EXPECT_EQ(run("--count '" + writeInput(longLine).string() + "'").out, countLine(std::string(81, '.'), 501));
+  EXPECT_EQ(run("--count '" + writeInput(emptyGrid + "\n").string() + "'").out, countLine(emptyGrid, 501));
   EXPECT_EQ(run("--count '" + writeInput(std::string(81, '5')).string() + "'").out, countLine(std::string(81, '5'), 0));
+}
+
+// The edge cases of a line: an 82nd cell, old Mac line ends, blank lines of any length, a
+// byte-order mark, and a line longer than any valid one, whose error comes without its end.
+TEST_F(BatchTool, ReadsEveryLineAsAUserMeansIt) {
+  const Known a = knownCounts()[0], b = knownCounts()[1];
+  const std::string both = countLine(a.puzzle, a.solutions) + countLine(b.puzzle, b.solutions);
+  const struct {
+    const char* name;
+    std::string content;
+    int exitCode;
+    std::string out, err;  // err after "nivora-batch: FILE, "
+  } cases[] = {
+      {"old Mac line ends", a.puzzle + "\r" + b.puzzle + "\r" + a.puzzle + "\r", 0,
+       both + countLine(a.puzzle, a.solutions), ""},
+      {"a long blank line", a.puzzle + "\n" + std::string(100, ' ') + "\n" + b.puzzle + "\n", 0, both, ""},
+      {"byte-order mark", "\xEF\xBB\xBF" + a.puzzle + "\r\n" + b.puzzle, 0, both, ""},
+      {"text after separators", a.puzzle + " 7.2\n" + b.puzzle + ":12:x\n", 0, both, ""},
+      {"an 82nd cell", a.puzzle + "\n" + b.puzzle + "1\n" + a.puzzle, 1, countLine(a.puzzle, a.solutions),
+       "line 2: character 82 is '1': a puzzle has 81 cells\n"},
+      {"a line too long", a.puzzle + "\n" + b.puzzle + "\t" + std::string(10'000, 'x'), 1,
+       countLine(a.puzzle, a.solutions), "line 2: the line is longer than 4096 characters\n"},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = writeInput(c.content);
+    const ToolRun r = run("--count '" + file.string() + "'");
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.name;
+    EXPECT_EQ(r.err, c.err.empty() ? "" : "nivora-batch: " + file.string() + ", " + c.err) << c.name;
+  }
+}
+
+// An input that fails to read ends the run with its name and the line reached, never an abort.
+TEST_F(BatchTool, ReportsAnInputThatCannotBeRead) {
+  const struct {
+    std::string args, redirections, err;
+  } cases[] = {
+      {"--count", "<&-", "nivora-batch: cannot read standard input at line 1: Bad file descriptor\n"},
+      {"--log", "<&-", "nivora-batch: cannot read standard input at line 1: Bad file descriptor\n"},
+      {"--count /proc/self/mem", "</dev/null",
+       "nivora-batch: cannot read /proc/self/mem at line 1: Input/output error\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = runRedirected(c.args, c.redirections);
+    EXPECT_EQ(r.exitCode, 1) << c.args << " " << c.redirections;
+    EXPECT_EQ(r.err, c.err) << c.args << " " << c.redirections;
+    EXPECT_EQ(r.out, "") << c.args << " " << c.redirections;
+  }
 }
 
 TEST_F(BatchTool, RejectsWhatItCannotDo) {
@@ -107,8 +156,14 @@ TEST_F(BatchTool, RejectsWhatItCannotDo) {
       {"--count --frobnicate", 2, "nivora-batch: unknown option --frobnicate\nusage: nivora-batch"},
       {"--count a.txt b.txt", 2, "nivora-batch: only one input file may be named\nusage:"},
       {"--count '" + (dir_ / "missing.txt").string() + "'", 1, "nivora-batch: cannot open "},
-      {"--count '" + dir_.string() + "'", 1, "nivora-batch: " + dir_.string() + " is a folder, not a file of puzzles\n"},
+      {"--count '" + dir_.string() + "'", 1,
+       "nivora-batch: " + dir_.string() + " is a folder, not a file of puzzles\n"},
       {"--lang fr", 2, "nivora-batch: --lang takes it or en\nusage:"},
+      {"''", 2, "nivora-batch: the input file name is empty\nusage:"},
+      {"--count ''", 2, "nivora-batch: the input file name is empty\nusage:"},
+      {"--count --log", 2, "nivora-batch: --count writes the number of solutions only: --log, --snapshots"},
+      {"--snapshots --count in.txt", 2, "nivora-batch: --count writes the number of solutions only: --log, "},
+      {"--lang it --count", 2, "nivora-batch: --count writes the number of solutions only: --log, --snapshots"},
   };
   for (const auto& c : cases) {
     const ToolRun r = run(c.args);
@@ -135,8 +190,9 @@ TEST_F(BatchTool, GradesEachPuzzleAsAnOpenedPuzzle) {
   const std::string oneHoleLine = "{\"puzzle\":\"" + oneHole + "\",\"solutions\":1,\"solution\":\"" + solved +
                                   "\",\"level\":0,\"counts\":" + counts +
                                   ",\"score\":0,\"detail\":\"\",\"complete\":true,\"steps\":1";
-  const std::string emptyLine = "{\"puzzle\":\"" + empty + "\",\"solutions\":2,\"solution\":\"\",\"level\":21,\"counts\":" +
-                                counts + ",\"score\":0,\"detail\":\"\",\"complete\":false,\"steps\":0";
+  const std::string emptyLine = "{\"puzzle\":\"" + empty +
+                                "\",\"solutions\":2,\"solution\":\"\",\"level\":21,\"counts\":" + counts +
+                                ",\"score\":0,\"detail\":\"\",\"complete\":false,\"steps\":0";
   ToolRun r = run("'" + input.string() + "'");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, oneHoleLine + "}\n" + emptyLine + "}\n");
@@ -154,4 +210,3 @@ TEST_F(BatchTool, GradesEachPuzzleAsAnOpenedPuzzle) {
 }
 
 }  // namespace
-

@@ -19,7 +19,6 @@ using toolstest::ToolRun;
 
 class BatchToolGenerate : public toolstest::BatchToolTest {
  protected:
-
   static std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -47,7 +46,6 @@ class BatchToolGenerate : public toolstest::BatchToolTest {
       EXPECT_NE(generated[i].find("\"solutions\":1,"), std::string::npos);
     }
   }
-
 };
 
 TEST_F(BatchToolGenerate, SameSeedSamePuzzles) {
@@ -100,6 +98,8 @@ TEST_F(BatchToolGenerate, RejectsWhatItCannotDo) {
       {"--seed 4", "nivora-batch: --supersymmetric, --seed and --library go with --generate\nusage:"},
       {"--supersymmetric in.txt", "nivora-batch: --supersymmetric, --seed and --library go with --generate\nusage:"},
       {"--generate 2 in.txt", "nivora-batch: --generate reads no input file\nusage:"},
+      {"--generate 2 --count", "nivora-batch: --count and --generate exclude each other\nusage:"},
+      {"--count --generate 2 --library x.db", "nivora-batch: --count and --generate exclude each other\nusage:"},
   };
   for (const auto& c : cases) {
     const ToolRun r = run(c.args);
@@ -110,6 +110,18 @@ TEST_F(BatchToolGenerate, RejectsWhatItCannotDo) {
   const ToolRun unwritable = run("--generate 1 --library '" + (dir_ / "no" / "such" / "x.db").string() + "'");
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_EQ(unwritable.err.rfind("nivora-batch: cannot open the library ", 0), 0u) << unwritable.err;
+}
+
+// A library run whose results cannot be written stops after the first stored puzzle instead of
+// filling the library unseen.
+TEST_F(BatchToolGenerate, LibraryRunStopsWhenItsOutputCannotBeWritten) {
+  const fs::path file = dir_ / "library.db";
+  const ToolRun r = runRedirected("--generate 4 --seed 3 --library '" + file.string() + "'", ">/dev/full");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "nivora-batch: cannot write the results\n");
+  nivora::LibraryStore store(file.string());
+  EXPECT_TRUE(store.get(1));
+  EXPECT_FALSE(store.get(2));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::string puzzleText(const GridState& g) {
 
 }  // namespace
 
-int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, const StopRequest& stop) {
+int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, StopRequest& stop) {
   const SystemTimeOfDay clock;
   SeededRandomSource random(options.seed ? *options.seed : seedFromTimeOfDay(clock));
   const FixedSupersymmetry option(options.supersymmetric);
@@ -73,9 +73,9 @@ int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, cons
   bool written = true;
   ContinuousServices continuous{services, clock, *library, nullptr, {}};
   continuous.stored = [&](const LibraryRecord& record) {
-    if (written)
-      written = write(out, err,
-                      gradedPuzzleJson(record.stringa, options, checkCounter).field("givens", record.numeri).line());
+    written =
+        write(out, err, gradedPuzzleJson(record.stringa, options, checkCounter).field("givens", record.numeri).line());
+    if (!written) stop.request();
   };
   try {
     genera_e_conta(grid, ctx, state, counter, continuous, options.generateCount);

@@ -8,7 +8,8 @@
 
 namespace nivora::batchtool {
 
-// Returns the exit status of the tool. A stop request ends the run after the puzzle in hand.
-int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, const StopRequest& stop);
+// Returns the exit status of the tool. A stop request ends the run after the puzzle in hand; an
+// output that cannot be written raises it, so a library run does not go on storing unseen puzzles.
+int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, StopRequest& stop);
 
 }  // namespace nivora::batchtool

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "puzzle_reader.h"
+
 namespace nivora::batchtool {
 
 namespace {
@@ -20,10 +22,12 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text, std::uint64_t 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options options;
   bool haveInput = false;
+  bool count = false, generate = false, logLanguage = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--count") {
       options.mode = Mode::Count;
+      count = true;
     } else if (arg == "--log") {
       options.withLog = true;
     } else if (arg == "--snapshots") {
@@ -35,6 +39,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.language = code == "it" ? 2 : 1;
+      logLanguage = true;
     } else if (arg == "--generate") {
       const auto n = wholeNumber(i + 1 < args.size() ? args[++i] : std::string(), 1, 1000000000);
       if (!n) {
@@ -42,6 +47,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.mode = Mode::Generate;
+      generate = true;
       options.generateCount = static_cast<int>(*n);
     } else if (arg == "--supersymmetric") {
       options.supersymmetric = true;
@@ -62,6 +68,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return std::nullopt;
+    } else if (arg.empty()) {
+      error = "the input file name is empty";
+      return std::nullopt;
     } else if (haveInput) {
       error = "only one input file may be named";
       return std::nullopt;
@@ -69,6 +78,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.inputPath = arg;
       haveInput = true;
     }
+  }
+  if (count && generate) {
+    error = "--count and --generate exclude each other";
+    return std::nullopt;
+  }
+  if (count && (options.withLog || options.withSnapshots || logLanguage)) {
+    error = "--count writes the number of solutions only: --log, --snapshots and --lang go without it";
+    return std::nullopt;
   }
   const bool generateOnly = options.supersymmetric || options.seed || !options.libraryPath.empty();
   if (generateOnly && options.mode != Mode::Generate) {
@@ -86,8 +103,11 @@ std::string usageText() {
   return "usage: nivora-batch [--count | --log --snapshots --lang it|en] [FILE]\n"
          "       nivora-batch --generate N [--supersymmetric] [--seed S] [--library FILE] [--log --lang it|en]\n"
          "Reads puzzles one a line (81 cells: 1-9, \".\" or \"0\" for an empty cell; lines starting\n"
-         "with \"#\" are skipped) from FILE, or from standard input when no FILE or \"-\" is named,\n"
-         "and writes one JSON object per puzzle on standard output.\n"
+         "with \"#\" and blank lines are skipped; the cells may be followed by text that does not start\n"
+         "with another cell; no line may be longer than " +
+         std::to_string(longestLine) +
+         " characters) from FILE, or from standard\n"
+         "input when no FILE or \"-\" is named, and writes one JSON object per puzzle on standard output.\n"
          "By default every puzzle is counted and graded as an opened puzzle is:\n"
          "  {\"puzzle\",\"solutions\",\"solution\",\"level\",\"counts\" (levels 1..21),\"score\",\"detail\",\n"
          "   \"complete\",\"steps\"}\n"

@@ -17,6 +17,11 @@ int forEachPuzzle(PuzzleReader& reader, std::FILE* out, std::FILE* err, const ch
         std::fflush(out);
         std::fprintf(err, "nivora-batch: %s, line %ld: %s\n", inputName, reader.lineNumber(), error.c_str());
         return 1;
+      case PuzzleReader::Status::Unreadable:
+        std::fflush(out);
+        std::fprintf(err, "nivora-batch: cannot read %s at line %ld: %s\n", inputName, reader.lineNumber(),
+                     error.c_str());
+        return 1;
       case PuzzleReader::Status::Puzzle: {
         const std::string line = lineFor(puzzle);
         if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) {
