@@ -56,6 +56,9 @@ void countOne(benchmark::State& state, const std::string& name, std::size_t inde
   state.SetItemsProcessed(state.iterations());
 }
 
+BENCHMARK_CAPTURE(countCollection, sudoku17_unique, std::string("sudoku17_49158.txt"), std::string(""));
+BENCHMARK_CAPTURE(countCollection, forum_hardest_1905_11plus_unique, std::string("forum_hardest_1905_11plus.txt"),
+                  std::string(""));
 BENCHMARK_CAPTURE(countCollection, top1465_unique, std::string("magictour_top1465.txt"), std::string(""));
 BENCHMARK_CAPTURE(countCollection, forum_hardest_1106_unique, std::string("forum_hardest_1106.txt"), std::string(""));
 BENCHMARK_CAPTURE(countCollection, serg_benchmark_conta, std::string("serg_benchmark.txt"), std::string("conta"));

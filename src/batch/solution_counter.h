@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "batch/batch_context.h"
+#include "batch/bitboard_search.h"
 #include "grid/grid_state.h"
 
 namespace nivora {
@@ -32,23 +34,9 @@ class SolutionCounter {
   // ascending order of their texts. Entries past solutionCount hold what earlier counts left.
   std::array<std::string, solutionLimit + 1> solutionText{};
 
-  // One grid of the search: the candidates of each empty cell (bits 2^1..2^9, 0 once filled) and
-  // each cell's digit (0 empty).
-  struct SearchGrid {
-    std::array<std::uint16_t, 81> candidates;
-    std::array<std::uint8_t, 81> digits;
-  };
-
  private:
-  // Depth-first search from the first empty cell at or after `from` of the grid saved at `depth`;
-  // returns early once the count must end.
-  void searchSolutions(int depth, int from);
-  void recordSolution(const SearchGrid& grid);
-
-  BatchContext* context_ = nullptr;
-  bool countAll_ = false;  // the caller tag is "conta"
-  // One saved grid per open branch; every level places at least one digit, so 82 always suffice.
-  std::array<SearchGrid, 82> gridStack_{};
+  BitboardSearch search_;
+  std::vector<BitboardSearch::Solution> solutions_;
 };
 
 }  // namespace nivora

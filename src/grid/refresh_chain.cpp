@@ -1,5 +1,7 @@
 #include "grid/refresh_chain.h"
 
+#include <array>
+#include <bit>
 #include <cassert>
 
 #include "platform/candidate_display.h"
@@ -50,37 +52,55 @@ void pruneCandidates(GridState& g) {
   }
 }
 
+namespace {
+
+// The position text of every set of positions: the ascending positions as digit characters.
+struct PositionTexts {
+  std::array<std::array<char, 9>, 512> text{};
+  std::array<std::uint8_t, 512> length{};
+};
+
+constexpr PositionTexts makePositionTexts() {
+  PositionTexts t{};
+  for (unsigned mask = 0; mask < 512; ++mask)
+    for (int p = 0; p < 9; ++p)
+      if (mask >> p & 1) t.text[mask][t.length[mask]++] = static_cast<char>('0' + p);
+  return t;
+}
+
+constexpr PositionTexts positionTexts = makePositionTexts();
+
+// Most tables are unchanged since the last build, and a text is only ever written here together
+// with its mask: an unchanged mask keeps its text.
+void setPositions(std::string& text, std::uint16_t& mask, std::uint16_t positions) {
+  if (mask == positions && text.size() == positionTexts.length[positions]) return;
+  mask = positions;
+  text.assign(positionTexts.text[positions].data(), positionTexts.length[positions]);
+}
+
+}  // namespace
+
 void buildPositionTables(GridState& g) {
-  for (int d = 1; d <= 9; ++d) {
-    const int bit = digitBit[d];
-    for (int h = 0; h < 9; ++h) {
-      std::uint16_t rowMask = 0, columnMask = 0, blockMask = 0;
-      std::string& rowText = g.rowPositions[d][h];
-      std::string& columnText = g.columnPositions[d][h];
-      std::string& blockText = g.blockPositions[d][h];
-      rowText.clear();
-      columnText.clear();
-      blockText.clear();
-      for (int p = 0; p < 9; ++p) {
-        const char pc = static_cast<char>('0' + p);
-        if (g.candidateMask[9 * h + p] & bit) {
-          rowText.push_back(pc);
-          rowMask |= static_cast<std::uint16_t>(1u << p);
-        }
-        if (g.candidateMask[9 * p + h] & bit) {
-          columnText.push_back(pc);
-          columnMask |= static_cast<std::uint16_t>(1u << p);
-        }
-        if (g.candidateMask[blockCells[h][p]] & bit) {
-          blockText.push_back(pc);
-          blockMask |= static_cast<std::uint16_t>(1u << p);
-        }
-      }
-      g.rowPositionMask[d][h] = rowMask;
-      g.columnPositionMask[d][h] = columnMask;
-      g.blockPositionMask[d][h] = blockMask;
+  // Positions per digit, gathered cell by cell over each cell's candidates.
+  std::array<std::array<std::uint16_t, 9>, 10> rows{}, columns{}, blocks{};
+  for (CellIndex c = 0; c < 81; ++c) {
+    const int row = cellRow[c] - 1, column = cellColumn[c] - 1, block = cellBlock[c] - 1;
+    const auto rowBit = static_cast<std::uint16_t>(1u << column);
+    const auto columnBit = static_cast<std::uint16_t>(1u << row);
+    const auto blockBit = static_cast<std::uint16_t>(1u << (3 * (row % 3) + column % 3));
+    for (unsigned m = static_cast<unsigned>(g.candidateMask[c]) & static_cast<unsigned>(allDigits); m; m &= m - 1) {
+      const int d = std::countr_zero(m);
+      rows[d][row] |= rowBit;
+      columns[d][column] |= columnBit;
+      blocks[d][block] |= blockBit;
     }
   }
+  for (int d = 1; d <= 9; ++d)
+    for (int h = 0; h < 9; ++h) {
+      setPositions(g.rowPositions[d][h], g.rowPositionMask[d][h], rows[d][h]);
+      setPositions(g.columnPositions[d][h], g.columnPositionMask[d][h], columns[d][h]);
+      setPositions(g.blockPositions[d][h], g.blockPositionMask[d][h], blocks[d][h]);
+    }
 }
 
 void refreshRebuild(GridState& g, CandidateDisplay* display) {

@@ -1,0 +1,51 @@
+#pragma once
+// The solution counter's search: a grid held as one bitboard per digit, cut into three bands of
+// three rows (27 bits each, bit 9 * (row % 3) + column, so cell = 27 * band + bit), with naked and
+// hidden singles and the band's line-block rule propagated after every placement.
+//
+// Propagation only removes what no solution can use, so the solutions it meets are the puzzle's
+// solutions whatever cell it branches on. Branching on the first empty cell with ascending digits
+// meets them in ascending order of their texts; branching on the cell with the fewest candidates
+// is faster and meets them in another order.
+#include <array>
+#include <cstdint>
+
+namespace nivora {
+
+class BitboardSearch {
+ public:
+  enum class Branching { fewestCandidates, firstEmptyCell };
+
+  // A solution: the digit of each cell as a character '1'..'9'.
+  using Solution = std::array<char, 81>;
+  // Receives each solution found; the search ends when it returns false.
+  class SolutionSink {
+   public:
+    virtual bool take(const Solution& solution) = 0;
+
+   protected:
+    ~SolutionSink() = default;
+  };
+
+  // Searches the solutions of the givens (0 for an empty cell, 1..9 a given). Givens that repeat a
+  // digit in a house have none.
+  void search(const std::array<std::uint8_t, 81>& givens, Branching branching, SolutionSink& sink);
+
+  struct Grid {
+    std::array<std::array<std::uint32_t, 3>, 9> candidates;  // [digit - 1][band]: where it may go
+    std::array<std::array<std::uint32_t, 3>, 9> placed;      // [digit - 1][band]: where it stands
+    std::array<std::uint32_t, 3> unsolved;                   // the empty cells
+    std::uint32_t changed;  // bit 3 * (d - 1) + band: digit d lost cells there since it was last looked at
+  };
+
+ private:
+  // False when the branch holds no solution; returns after the sink asked to stop too.
+  bool branch(const Grid& grid, int depth);
+
+  Branching branching_ = Branching::fewestCandidates;
+  SolutionSink* sink_ = nullptr;
+  bool stopped_ = false;
+  std::array<Grid, 82> stack_{};
+};
+
+}  // namespace nivora
