@@ -21,7 +21,7 @@ LevelReport messaggiolivello(GridState& g, LevelStatistics& stats, const BatchCo
     grade.dettaglio = stats.levelDetail;
     grade.f = stats.levelUseCount;
     grade.f[0] = 0;
-    library.sink->writeGrade(library.recordId, grade);
+    report.gradeNotStored = library.sink->writeGrade(library.recordId, grade);
   }
   return report;
 }

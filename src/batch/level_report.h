@@ -4,10 +4,12 @@
 // the grade written back into the library record the puzzle came from.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "batch/batch_context.h"
 #include "batch/level_scale.h"
+#include "batch/library_error.h"
 #include "grid/grid_state.h"
 
 namespace nivora {
@@ -21,6 +23,8 @@ struct LevelReport {
   // liv[L], L = 1..21: the count of level L in decimal, "0" included. liv[0] is not part of the
   // report and stays "": the window leaves its box as it is.
   std::array<std::string, highestLevel + 1> liv{};
+  // The library refused the grade's write-back (locked, read-only): its record keeps the old grade.
+  std::optional<LibraryError> gradeNotStored;
 };
 
 // The fields of a library record that a grading rewrites.
@@ -31,11 +35,12 @@ struct LibraryGrade {
   LevelCounts f{};  // f[1..21]; f[0] unused
 };
 
-// The library store as the report sees it: rewrites the grade of the record with this id.
+// The library store as the report sees it: rewrites the grade of the record with this id. Returns
+// why the library refused the write, or nothing when it was written.
 class LibraryGradeSink {
  public:
   virtual ~LibraryGradeSink() = default;
-  virtual void writeGrade(std::int64_t id, const LibraryGrade& grade) = 0;
+  virtual std::optional<LibraryError> writeGrade(std::int64_t id, const LibraryGrade& grade) = 0;
 };
 
 // The library record a grading belongs to. The report writes to it only while the context's

@@ -9,8 +9,9 @@ namespace nivora {
 class StoreGradeSink final : public LibraryGradeSink {
  public:
   explicit StoreGradeSink(LibraryStore& store) : store_(store) {}
-  // A record that no longer exists is left alone.
-  void writeGrade(std::int64_t id, const LibraryGrade& grade) override;
+  // A record that no longer exists is left alone. A write the file refuses (another program's lock
+  // held past the wait, a read-only file) changes nothing and is returned, never thrown.
+  std::optional<LibraryError> writeGrade(std::int64_t id, const LibraryGrade& grade) override;
 
  private:
   LibraryStore& store_;

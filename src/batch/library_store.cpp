@@ -31,8 +31,8 @@ LibraryRecord recordAt(SQLite::Statement& row) {
 
 }  // namespace
 
-LibraryStore::LibraryStore(const std::string& path)
-    : db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+LibraryStore::LibraryStore(const std::string& path, int busyTimeoutMs)
+    : db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs)) {
   db_->exec(
       "CREATE TABLE IF NOT EXISTS \"schema\" (id INTEGER PRIMARY KEY, livello INTEGER, difficolta INTEGER, "
       "stringa TEXT, dettaglio TEXT, numeri INTEGER, progressivo INTEGER, supersimmetrico TEXT, tempo TEXT" +

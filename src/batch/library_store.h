@@ -18,6 +18,10 @@ namespace nivora {
 // The library file, kept in the program's folder.
 inline constexpr const char* libraryFileName = "schemigenerati.db";
 
+// How long every connection waits for another program's lock on the file before it gives up:
+// generation, a grade write-back and a browser shared with another program wait instead of failing.
+inline constexpr int libraryBusyTimeoutMs = 5000;
+
 using LibraryRowId = std::int64_t;
 
 // One record of the table. The field `tempo` exists in the table but nothing writes or reads it.
@@ -38,8 +42,9 @@ struct LibraryRecord {
 class LibraryStore {
  public:
   // Opens the library file, creating the file and the table when missing. Throws SQLite::Exception
-  // (a std::runtime_error) when the file cannot be opened or created.
-  explicit LibraryStore(const std::string& path);
+  // (a std::runtime_error; libraryErrorOf tells its kind) when the file cannot be opened or created.
+  // Every statement waits up to busyTimeoutMs for a lock another connection holds.
+  explicit LibraryStore(const std::string& path, int busyTimeoutMs = libraryBusyTimeoutMs);
   ~LibraryStore();
   LibraryStore(const LibraryStore&) = delete;
   LibraryStore& operator=(const LibraryStore&) = delete;

@@ -22,15 +22,15 @@
 #include "guide/guided_solving.h"
 #include "platform/monotonic_clock.h"
 #include "platform/qt/event_loop_light_wait.h"
-#include "ui/explain/explain_window.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_puzzle_file_access.h"
 #include "platform/qt/qt_window_printer.h"
+#include "ui/explain/explain_window.h"
 #include "ui/grid_lines_widget.h"
 #include "ui/library/library_browser.h"
 #include "ui/library/library_start.h"
-#include "ui/main_window_generate.h"
 #include "ui/log/log_window.h"
+#include "ui/main_window_generate.h"
 #include "ui/model/grid_geometry.h"
 #include "ui/model/main_window_texts.h"
 #include "ui/widget_message_box.h"
@@ -145,6 +145,7 @@ LogWindow* MainWindow::logWindow() const { return log_; }
 LibraryBrowser* MainWindow::libraryBrowser() const { return browser_; }
 
 void MainWindow::wireLibraryAndLog() {
+  tellLibraryOpenFailures(*library_, *model_);
   model_->onOpenLibrary = [this] {
     // Created on first use; an open browser is brought forward.
     if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, this);

@@ -14,7 +14,10 @@ struct Written {
 
 class RecordingLibrary final : public LibraryGradeSink {
  public:
-  void writeGrade(std::int64_t id, const LibraryGrade& grade) override { written.push_back({id, grade}); }
+  std::optional<LibraryError> writeGrade(std::int64_t id, const LibraryGrade& grade) override {
+    written.push_back({id, grade});
+    return std::nullopt;
+  }
   std::vector<Written> written;
 };
 

@@ -3,9 +3,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
+#include "batch/library_error.h"
 #include "batch/library_store.h"
 
 namespace nivora {
@@ -152,8 +159,85 @@ TEST_F(LibraryStoreTest, StoresTextsVerbatim) {
   EXPECT_EQ(store.countLevel(0), 1);
 }
 
-TEST_F(LibraryStoreTest, ReportsAFileThatCannotBeOpened) {
-  EXPECT_THROW(LibraryStore((dir_ / "no-such-folder" / libraryFileName).string()), std::runtime_error);
+TEST_F(LibraryStoreTest, ReportsAFileThatCannotBeOpenedWithItsKind) {
+  fs::create_directories(dir_ / "folder" / libraryFileName);
+  std::ofstream(dir_ / "text") << std::string(200, 'x');
+  const struct {
+    const char* name;
+    fs::path path;
+    LibraryError::Kind kind;
+  } cases[] = {
+      {"a missing folder", dir_ / "no-such-folder" / libraryFileName, LibraryError::Kind::cannotOpen},
+      {"a folder of the file's name", dir_ / "folder" / libraryFileName, LibraryError::Kind::cannotOpen},
+      {"a text file", dir_ / "text", LibraryError::Kind::notALibrary},
+  };
+  for (const auto& c : cases) {
+    try {
+      LibraryStore store(c.path.string());
+      ADD_FAILURE() << c.name << ": opened";
+    } catch (const std::runtime_error& failure) {
+      EXPECT_EQ(libraryErrorOf(failure).kind, c.kind) << c.name << ": " << failure.what();
+    }
+  }
+}
+
+// Another connection that holds the file: in a transaction from another thread for a moment, or
+// here for longer than the store waits.
+class LockHolder {
+ public:
+  // Holds an exclusive lock on the file for `duration` in a thread of its own; returns once held.
+  LockHolder(const std::string& path, std::chrono::milliseconds duration) {
+    std::promise<void> held;
+    std::future<void> isHeld = held.get_future();
+    thread_ = std::thread([path, duration, &held] {
+      SQLite::Database db(path, SQLite::OPEN_READWRITE);
+      db.exec("BEGIN EXCLUSIVE");
+      held.set_value();
+      std::this_thread::sleep_for(duration);
+      db.exec("COMMIT");
+    });
+    isHeld.wait();
+  }
+  ~LockHolder() { thread_.join(); }
+
+ private:
+  std::thread thread_;
+};
+
+TEST_F(LibraryStoreTest, WaitsForALockAnotherConnectionHoldsForAMoment) {
+  LibraryStore store(path_);
+  const LibraryRowId id = store.append(exampleRecord());
+  std::array<std::int32_t, 22> counts{};
+  counts[3] = 1;
+  const struct {
+    const char* name;
+    std::function<void()> operation;
+  } cases[] = {
+      {"open", [&] { EXPECT_TRUE(LibraryStore(path_).get(id)); }},
+      {"append", [&] { EXPECT_GT(store.append(exampleRecord()), id); }},
+      {"write a grade", [&] { EXPECT_TRUE(store.updateGrade(id, 3, 5, "3x1 ", counts)); }},
+      {"read a level", [&] { EXPECT_EQ(store.levelIds(3).front(), id); }},
+  };
+  for (const auto& c : cases) {
+    const LockHolder lock(path_, std::chrono::milliseconds(300));
+    EXPECT_NO_THROW(c.operation()) << c.name;
+  }
+}
+
+TEST_F(LibraryStoreTest, GivesUpOnALockHeldLongerThanItWaitsAndTellsItIsBusy) {
+  LibraryStore store(path_, 50);
+  const LibraryRowId id = store.append(exampleRecord());
+  SQLite::Database holder(path_, SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN IMMEDIATE");  // readers may read, no one else may write
+  EXPECT_TRUE(store.get(id));
+  try {
+    store.append(exampleRecord());
+    ADD_FAILURE() << "stored under another connection's write lock";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(libraryErrorOf(failure).kind, LibraryError::Kind::busy) << failure.what();
+  }
+  holder.exec("ROLLBACK");
+  EXPECT_GT(store.append(exampleRecord()), id);
 }
 
 }  // namespace

@@ -5,14 +5,15 @@
 
 namespace nivora {
 
-LibraryAccess::LibraryAccess(std::string folder) : folder_(std::move(folder)) {}
+LibraryAccess::LibraryAccess(std::string folder, int busyTimeoutMs)
+    : folder_(std::move(folder)), busyTimeoutMs_(busyTimeoutMs) {}
 
 LibraryAccess::~LibraryAccess() = default;
 
 void LibraryAccess::setFolder(std::string folder) {
   sink_.reset();
   store_.reset();
-  tried_ = false;
+  failureTold_ = false;
   folder_ = std::move(folder);
 }
 
@@ -22,14 +23,17 @@ std::string LibraryAccess::path() const {
 }
 
 LibraryStore* LibraryAccess::store() {
-  if (store_ || tried_ || folder_.empty()) return store_.get();
-  tried_ = true;
+  if (store_ || folder_.empty()) return store_.get();
   try {
-    store_ = std::make_unique<LibraryStore>(path());
+    store_ = std::make_unique<LibraryStore>(path(), busyTimeoutMs_);
     sink_ = std::make_unique<StoreGradeSink>(*store_);
-  } catch (const std::exception&) {
-    // A folder that cannot hold the file: the browser then finds no records.
+    failureTold_ = false;
+  } catch (const std::exception& failure) {
     store_.reset();
+    if (!failureTold_ && onOpenFailure) {
+      failureTold_ = true;
+      onOpenFailure(path(), libraryErrorOf(failure));
+    }
   }
   return store_.get();
 }

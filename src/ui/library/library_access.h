@@ -1,10 +1,13 @@
 #pragma once
 // Where the main window finds its library: the file libraryFileName in a folder (the program's
 // folder in the program, a temporary folder in tests). The file is opened, and created with its
-// table when missing, on first use, and stays open for the run.
+// table when missing, on first use, and stays open for the run. An open that fails is tried again
+// whenever the library is next needed: another program may have held the file for a while.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "batch/library_error.h"
 #include "batch/library_grade_sink.h"
 #include "batch/library_store.h"
 
@@ -12,8 +15,9 @@ namespace nivora {
 
 class LibraryAccess {
  public:
-  // No folder: there is no library until one is set.
-  explicit LibraryAccess(std::string folder = {});
+  // No folder: there is no library until one is set. Every connection waits up to busyTimeoutMs
+  // for another program's lock.
+  explicit LibraryAccess(std::string folder = {}, int busyTimeoutMs = libraryBusyTimeoutMs);
   ~LibraryAccess();
 
   // Uses the library of another folder from now on (an open file is closed).
@@ -27,9 +31,14 @@ class LibraryAccess {
   // Writes a grade into the record of the open library; nullptr when there is no library.
   LibraryGradeSink* gradeSink();
 
+  // Told when the file cannot be opened or created: once, and again only after an open succeeded
+  // or the folder changed, so a user is not asked to close the same message at every use.
+  std::function<void(const std::string& path, const LibraryError& error)> onOpenFailure;
+
  private:
   std::string folder_;
-  bool tried_ = false;  // an open failed once: not tried again for this folder
+  int busyTimeoutMs_;
+  bool failureTold_ = false;
   std::unique_ptr<LibraryStore> store_;
   std::unique_ptr<StoreGradeSink> sink_;
 };

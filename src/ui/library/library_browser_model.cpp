@@ -11,6 +11,7 @@
 #include "ui/library/library_access.h"
 #include "ui/library/library_browser_texts.h"
 #include "ui/library/library_load.h"
+#include "ui/library/library_messages.h"
 #include "ui/model/main_window_model.h"
 
 namespace nivora {
@@ -139,8 +140,12 @@ void LibraryBrowserModel::Command1_Click() {
   const std::optional<long long> n = wholeNumber(numeroselezionato);
   std::optional<LibraryRecord> record;
   if (level && n && *n >= 1 && *n <= contatore) record = recordAt(static_cast<int>(*n));
-  if (!record || !parsePuzzleText(record->stringa)) {
+  if (!record) {
     main_.messageBox().show(recordOutOfRangeText);
+    return;
+  }
+  if (!parsePuzzleText(record->stringa)) {
+    main_.messageBox().show(recordNotAPuzzleText(main_.grid().language, record->stringa));
     return;
   }
   LibraryLoadRequest request{static_cast<int>(*level), static_cast<int>(*n), *record};

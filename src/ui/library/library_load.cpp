@@ -4,6 +4,7 @@
 #include "batch/silent_solver.h"
 #include "platform/message_box.h"
 #include "ui/library/library_browser_texts.h"
+#include "ui/library/library_messages.h"
 #include "ui/model/main_window_model.h"
 
 namespace nivora {
@@ -79,8 +80,8 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   inputs.solutionCount = solutions;
   inputs.library = LibraryWriteBack{sink, record.id};
   const SolveOutcome outcome = SolveNivora(grid, context, session.grading, inputs);
-  if (outcome.report) {
-    showLevelReport(main, *outcome.report);
+  if (outcome.report) showLevelReport(main, *outcome.report);
+  if (outcome.report && !outcome.report->gradeNotStored) {
     // The record's fields now hold the new grade.
     const LevelStatistics& stats = session.grading.stats;
     main.setControlText("testolivello", std::to_string(stats.puzzleLevel));
@@ -92,6 +93,9 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   showCounts(main);
   main.updatetext2();
   main.setControlVisible("bkglabel", false);
+  // The puzzle is in the grid and graded; only its record kept the old grade.
+  if (outcome.report && outcome.report->gradeNotStored)
+    main.messageBox().show(gradeNotStoredText(grid.language, *outcome.report->gradeNotStored));
 }
 
 }  // namespace nivora

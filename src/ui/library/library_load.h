@@ -16,7 +16,8 @@ struct LibraryLoadRequest {
 
 // Loads the record: the main window's record fields show it, the grid holds its givens, and a
 // puzzle with one solution is graded, the grade going to `sink` under the record's id. A puzzle with
-// more solutions is not graded.
+// more solutions is not graded. A grade the library refuses leaves the record as it was and is
+// told in a message; the puzzle stays loaded and graded.
 void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRequest& request);
 
 // The main window's boxes bound to the library record's fields show this record.

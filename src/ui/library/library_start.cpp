@@ -3,7 +3,10 @@
 #include <exception>
 
 #include "batch/library_seed.h"
+#include "platform/message_box.h"
 #include "ui/library/library_access.h"
+#include "ui/library/library_messages.h"
+#include "ui/model/main_window_model.h"
 
 namespace nivora {
 
@@ -17,6 +20,12 @@ int openLibraryAtStart(LibraryAccess& library, const std::string& folder) {
   } catch (const std::exception&) {
     return 0;  // a library that cannot be written stays as it is
   }
+}
+
+void tellLibraryOpenFailures(LibraryAccess& library, MainWindowModel& main) {
+  library.onOpenFailure = [&main](const std::string& path, const LibraryError& error) {
+    main.messageBox().show(libraryNotOpenedText(main.grid().language, path, error));
+  };
 }
 
 }  // namespace nivora

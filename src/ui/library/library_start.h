@@ -6,8 +6,13 @@
 namespace nivora {
 
 class LibraryAccess;
+class MainWindowModel;
 
 // Returns the number of puzzles added (0 when the library already held some, or cannot be opened).
 int openLibraryAtStart(LibraryAccess& library, const std::string& folder);
+
+// A library file that cannot be opened or created is told in the main window's message box, in
+// its language of that moment, with the file's path.
+void tellLibraryOpenFailures(LibraryAccess& library, MainWindowModel& main);
 
 }  // namespace nivora

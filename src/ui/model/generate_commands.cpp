@@ -4,8 +4,11 @@
 
 #include "batch/continuous_generation.h"
 #include "batch/generator.h"
+#include "batch/library_error.h"
 #include "platform/cell_box_display.h"
+#include "platform/message_box.h"
 #include "platform/supersymmetry_option.h"
+#include "ui/library/library_messages.h"
 #include "ui/model/main_window_model.h"
 
 namespace nivora {
@@ -99,12 +102,15 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   EventPump* const contextPump = context_.pump;
   if (generate.pump) context_.pump = generate.pump;
   std::optional<ContinuousOutcome> outcome;
+  std::optional<LibraryError> refused;
   try {
     outcome = nivora::genera_e_conta(grid_, context_, session.grading, session.counter, continuous);
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
     // The library could not take a record: every record stored before stays.
+    refused = libraryErrorOf(failure);
   }
   context_.pump = contextPump;
+  if (refused) messageBox().show(generationStoppedText(grid_.language, *refused));
   return outcome;
 }
 

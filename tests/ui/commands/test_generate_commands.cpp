@@ -1,5 +1,7 @@
 // The generate commands over the main-window model: one puzzle into the grid for solving, and the
 // continuous generation into a real library file.
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -277,6 +279,24 @@ TEST_F(ContinuousTest, TheStopRequestEndsTheRunAfterAPuzzleAndKeepsWhatWasStored
     EXPECT_EQ(r.stringa.size(), 81u);
     EXPECT_EQ(r.numeri, 81 - std::count(r.stringa.begin(), r.stringa.end(), '.'));
   }
+}
+
+// Another program holds the library past the wait: the run stops at the first record, says why,
+// and stores nothing half.
+TEST_F(ContinuousTest, ALibraryThatRefusesARecordStopsTheRunAndSaysWhy) {
+  const SteppingTimeOfDay timeOfDay(3600.0, 6000.0);  // ends a run that the lock did not stop
+  model.generate.clock = &timeOfDay;
+  nivora::LibraryAccess waitsBriefly(folder.path(), 50);
+  model.generate.library = [&] { return waitsBriefly.store(); };
+  ASSERT_NE(waitsBriefly.store(), nullptr);
+
+  SQLite::Database holder(waitsBriefly.path(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN IMMEDIATE");
+  EXPECT_FALSE(model.genera_e_conta().has_value());
+  holder.exec("ROLLBACK");
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"Generation stopped, the library could not store the puzzle: "
+                                                     "the library is in use by another program."});
+  EXPECT_TRUE(everyRecord().empty());
 }
 
 TEST_F(ContinuousTest, NothingRunsWithoutALibrary) {

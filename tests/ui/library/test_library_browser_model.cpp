@@ -216,45 +216,67 @@ TEST_F(BrowserModelTest, ALoadWithoutAValidRecordChangesNothing) {
   const std::string filetxt = model.control("filetxt").text;
   const nivora::GridState gridBefore = grid;
 
+  const auto showRecord = [&](int level, const char* number) {
+    browser.Option1_Click(level);
+    browser.setNumeroselezionato(number);
+  };
+  const auto changeStringa = [&](const std::string& value) {
+    SQLite::Database db(library.path(), SQLite::OPEN_READWRITE);
+    db.exec("UPDATE \"schema\" SET stringa = " + value + " WHERE progressivo = 901");
+  };
+  const std::string outOfRange = "record fuori dal campo";
   struct Case {
     const char* what;
     std::function<void()> prepare;
+    int language;
+    std::string message;
   };
   const std::vector<Case> cases{
-      {"no level chosen", [] {}},
-      {"an empty level", [&] { browser.Option1_Click(12); }},
-      {"a stringa of 70 characters",
-       [&] {
-         browser.Option1_Click(9);
-         browser.setNumeroselezionato("1");
-       }},
-      {"a stringa holding an x",
-       [&] {
-         browser.Option1_Click(9);
-         browser.setNumeroselezionato("2");
-       }},
+      {"no level chosen", [] {}, nivora::english, outOfRange},
+      {"an empty level", [&] { browser.Option1_Click(12); }, nivora::english, outOfRange},
       {"a number typed past the count",
        [&] {
          browser.Option1_Click(7);
          browser.numeroselezionato = "40";
-       }},
+       },
+       nivora::italian, outOfRange},
       {"a record gone since it was listed",
        [&] {
          browser.Option1_Click(5);
-         nivora::LibraryAccess other(folder.path());
-         SQLite::Database db(other.path(), SQLite::OPEN_READWRITE);
+         SQLite::Database db(library.path(), SQLite::OPEN_READWRITE);
          db.exec("DELETE FROM \"schema\" WHERE progressivo = 501");
-       }},
+       },
+       nivora::english, outOfRange},
+      // A record that exists but holds no puzzle says why.
+      {"a stringa of 70 characters", [&] { showRecord(9, "1"); }, nivora::english,
+       "This library record holds no puzzle: its text has 70 characters, not 81."},
+      {"a stringa holding an x", [&] { showRecord(9, "2"); }, nivora::english,
+       "This library record holds no puzzle: character 6 of its text is not 1-9, \".\" or \"0\"."},
+      {"the same in Italian", [&] { showRecord(9, "2"); }, nivora::italian,
+       "Questo record della libreria non contiene uno schema: il carattere 6 del testo non è 1-9, \".\" o \"0\"."},
+      {"a NULL stringa",
+       [&] {
+         changeStringa("NULL");
+         showRecord(9, "1");
+       },
+       nivora::english, "This library record holds no puzzle: it has no puzzle text."},
+      {"a stringa of 82 characters in Italian",
+       [&] {
+         changeStringa("'" + std::string(82, '.') + "'");
+         showRecord(9, "1");
+       },
+       nivora::italian, "Questo record della libreria non contiene uno schema: il testo ha 82 caratteri, non 81."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    grid.language = static_cast<std::int16_t>(c.language);
     browser.livelloscelto.clear();
     browser.numeroselezionato.clear();
     browser.contatore = 0;
     c.prepare();
     messages.shown.clear();
     browser.Command1_Click();
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"record fuori dal campo"});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(model.control("filetxt").text, filetxt);
     EXPECT_FALSE(context.filelibreria);
@@ -262,6 +284,52 @@ TEST_F(BrowserModelTest, ALoadWithoutAValidRecordChangesNothing) {
     EXPECT_EQ(grid.cellValue, gridBefore.cellValue);
     EXPECT_EQ(grid.candidateMask, gridBefore.candidateMask);
     EXPECT_EQ(model.Text1(1).text, "8");
+  }
+}
+
+// Another program holds the library while a record loads: the puzzle is loaded and graded all the
+// same, a message says the grade was not stored, and the record keeps its old grade.
+TEST_F(BrowserModelTest, AGradeTheLibraryRefusesLeavesTheRecordAsItWasAndSaysSo) {
+  const struct {
+    int language;
+    std::string message;
+  } cases[] = {
+      {nivora::english, "The grade could not be stored in the library: the library is in use by another program."},
+      {nivora::italian, "Il livello non è stato salvato nella libreria: la libreria è in uso da un altro programma."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    grid.language = static_cast<std::int16_t>(c.language);
+    nivora::LibraryAccess waitsBriefly(folder.path(), 50);
+    LibraryBrowserModel browsing{model, waitsBriefly};
+    browsing.rnd = [] { return 0.0; };
+    browsing.Form_Load();
+    browsing.Option1_Click(7);
+    browsing.Command4_Click();
+    const LibraryRecord before = stored(ids.level7[11]);
+
+    SQLite::Database holder(library.path(), SQLite::OPEN_READWRITE);
+    holder.exec("BEGIN IMMEDIATE");  // another program writes: reading goes on, writing waits
+    messages.shown.clear();
+    browsing.Command1_Click();
+    holder.exec("ROLLBACK");
+
+    EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(stored(ids.level7[11]), before);
+    EXPECT_EQ(model.control("testolivello").text, std::to_string(before.livello));  // the record's fields
+    EXPECT_EQ(model.control("txtdettaglio").text, before.dettaglio);
+    // Loaded and graded as without the lock.
+    nivora::GridState reference;
+    nivora::BatchContext referenceContext;
+    nivora::SolutionCounter counter;
+    nivora::GradingState state;
+    nivora::loadGivens(reference, *nivora::parsePuzzleText(before.stringa));
+    nivora::countAndGrade(reference, referenceContext, counter, state);
+    EXPECT_EQ(model.control("txtlivello1").text, state.stats.levelDetail);
+    EXPECT_NE(state.stats.levelDetail, before.dettaglio);
+    EXPECT_EQ(grid.puzzleCells, reference.puzzleCells);
+    EXPECT_TRUE(context.filelibreria);
+    EXPECT_FALSE(model.control("bkglabel").visible);
   }
 }
 
