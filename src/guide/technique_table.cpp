@@ -4,8 +4,10 @@
 
 #include "guide/techniques/guided_bug.h"
 #include "guide/techniques/guided_chains.h"
+#include "guide/techniques/guided_fish.h"
 #include "guide/techniques/guided_nishio.h"
 #include "guide/techniques/guided_unique_rectangle.h"
+#include "guide/techniques/guided_wings.h"
 #include "guide/techniques/singles_explainers.h"
 
 namespace nivora {
@@ -19,11 +21,11 @@ constexpr std::array<EngineApplier, 18> appliers{{
     {"hiddenpair", nullptr},
     {"findtriple", nullptr},
     {"findquad", nullptr},
-    {"findxywing", nullptr},
-    {"findxyzwing", nullptr},
-    {"findxwing", nullptr},
-    {"findswordfish", nullptr},
-    {"findjellyfish", nullptr},
+    {"findxywing", guidedXYWing},
+    {"findxyzwing", guidedXYZWing},
+    {"findxwing", guidedXWing},
+    {"findswordfish", guidedSwordfish},
+    {"findjellyfish", guidedJellyfish},
     {"colors", nullptr},  // simple colours
     {"colors", nullptr},  // X-colours, under the key of simple colours
     {"ur", guidedUniqueRectangle},
@@ -44,11 +46,11 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"hiddenpair", nullptr},
     {"findtriple", nullptr},
     {"findquad", nullptr},
-    {"findxywing", nullptr},
-    {"findxyzwing", nullptr},
-    {"findxwing", nullptr},
-    {"findswordfish", nullptr},
-    {"findjellyfish", nullptr},
+    {"findxywing", explainXYWing},
+    {"findxyzwing", explainXYZWing},
+    {"findxwing", explainXWing},
+    {"findswordfish", explainSwordfish},
+    {"findjellyfish", explainJellyfish},
     {"colors", nullptr},
     {"impossible", explainNishio},
     {"xychain", explainXYChain},
