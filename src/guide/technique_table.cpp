@@ -3,11 +3,15 @@
 #include <array>
 
 #include "guide/techniques/colour_explainer.h"
+#include "guide/techniques/guided_bug.h"
+#include "guide/techniques/guided_chains.h"
 #include "guide/techniques/guided_colours.h"
 #include "guide/techniques/guided_fish.h"
 #include "guide/techniques/guided_intersections.h"
+#include "guide/techniques/guided_nishio.h"
 #include "guide/techniques/guided_pairs.h"
 #include "guide/techniques/guided_subsets.h"
+#include "guide/techniques/guided_unique_rectangle.h"
 #include "guide/techniques/guided_wings.h"
 #include "guide/techniques/singles_explainers.h"
 
@@ -15,7 +19,6 @@ namespace nivora {
 
 namespace {
 
-// Later techniques replace their nullptr by their procedure.
 constexpr std::array<EngineApplier, 18> appliers{{
     {"intersections", intersections},
     {"nakedpair", nakedpair},
@@ -29,12 +32,12 @@ constexpr std::array<EngineApplier, 18> appliers{{
     {"findjellyfish", guidedJellyfish},
     {"colors", colors},        // simple colours
     {"colors", applyXColors},  // X-colours, under the key of simple colours
-    {"ur", nullptr},
-    {"bug", nullptr},
-    {"xychain", nullptr},
-    {"links", nullptr},
-    {"xlinks", nullptr},
-    {"impossible", nullptr},
+    {"ur", guidedUniqueRectangle},
+    {"bug", guidedBug},
+    {"xychain", guidedXYChain},
+    {"links", guidedLoops},
+    {"xlinks", guidedForcingChain},
+    {"impossible", guidedNishio},
 }};
 
 constexpr std::array<KeyExplainer, 21> explainers{{
@@ -53,12 +56,12 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"findswordfish", explainSwordfish},
     {"findjellyfish", explainJellyfish},
     {"colors", explainColors},
-    {"impossible", nullptr},
-    {"xychain", nullptr},
-    {"links", nullptr},
-    {"xlinks", nullptr},
-    {"ur", nullptr},
-    {"bug", nullptr},
+    {"impossible", explainNishio},
+    {"xychain", explainXYChain},
+    {"links", explainLoops},
+    {"xlinks", explainForcingChain},
+    {"ur", explainUniqueRectangle},
+    {"bug", explainBug},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/chain_tables.h"
 #include "grid/constant_tables.h"
 
 namespace nivora {
@@ -46,6 +47,11 @@ struct StepFields {
   std::uint8_t xyChainDigit = 0;
   std::uint8_t singleDigit = 0;
   std::uint8_t singleCell = 0;
+  // The chain, loop, net or Nishio try of the step under way, as its finder left it.
+  ChainTables chains;
+  // The unique rectangle under way: its type (1, 2; anything else none) and type-2 deletion cells.
+  int urType = 0;
+  std::vector<int> urElimCell;
 };
 
 }  // namespace nivora
