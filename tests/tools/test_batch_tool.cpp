@@ -222,6 +222,7 @@ std::string dotted(std::string puzzle) {
 // --guided as a user runs it: one line per puzzle, the explanation only with --explain, the
 // language of --lang; the options it does not go with are refused.
 TEST_F(BatchTool, GuidedRunWritesOneLinePerPuzzleInTheLanguageAsked) {
+  // With every technique in the engine the guided run takes both puzzles to the end.
   const std::string first = "083020090000800100029300008000098700070000060006740000300006980002005000010030540";
   const std::string second = "....6......51.37.6168.9..35.5.....1.8.......49.2...5.76..8.9..1....2......4.7.3..";
   const fs::path file = writeInput(first + "\n" + second + "\n");
@@ -240,7 +241,7 @@ TEST_F(BatchTool, GuidedRunWritesOneLinePerPuzzleInTheLanguageAsked) {
     std::vector<std::string> out;
     for (std::string line; std::getline(lines, line);) out.push_back(line);
     ASSERT_EQ(out.size(), 2u) << r.out;
-    EXPECT_EQ(out[0].rfind("{\"puzzle\":\"" + dotted(first) + "\",\"complete\":false,\"steps\":[{\"key\":", 0), 0u)
+    EXPECT_EQ(out[0].rfind("{\"puzzle\":\"" + dotted(first) + "\",\"complete\":true,\"steps\":[{\"key\":", 0), 0u)
         << out[0];
     EXPECT_EQ(out[1].rfind("{\"puzzle\":\"" + second + "\",\"complete\":true,\"steps\":[{\"key\":", 0), 0u) << out[1];
     EXPECT_NE(out[0].find(c.firstHint), std::string::npos) << out[0];
