@@ -227,7 +227,7 @@ void BitboardSearch::search(const std::array<std::uint8_t, 81>& givens, Branchin
   if (propagate(root)) branch(root, 0);
 }
 
-bool BitboardSearch::branch(const Grid& grid, int depth) {
+void BitboardSearch::branch(const Grid& grid, int depth) {
   const int cell = branchCell(grid, branching_);
   if (cell < 0) {
     Solution solution;
@@ -236,7 +236,7 @@ bool BitboardSearch::branch(const Grid& grid, int depth) {
         for (std::uint32_t m = grid.placed[d][band]; m; m &= m - 1)
           solution[27 * band + std::countr_zero(m)] = static_cast<char>('1' + d);
     stopped_ = !sink_->take(solution);
-    return true;
+    return;
   }
   const int band = cell / 27, bit = cell % 27;
   for (int d = 0; d < 9 && !stopped_; ++d) {
@@ -245,7 +245,6 @@ bool BitboardSearch::branch(const Grid& grid, int depth) {
     next = grid;
     if (place(next, d, band, bit) && propagate(next)) branch(next, depth + 1);
   }
-  return true;
 }
 
 }  // namespace nivora

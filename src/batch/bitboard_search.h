@@ -39,8 +39,8 @@ class BitboardSearch {
   };
 
  private:
-  // False when the branch holds no solution; returns after the sink asked to stop too.
-  bool branch(const Grid& grid, int depth);
+  // Searches every way of completing the grid, until the sink asks to stop.
+  void branch(const Grid& grid, int depth);
 
   Branching branching_ = Branching::fewestCandidates;
   SolutionSink* sink_ = nullptr;

@@ -44,19 +44,22 @@ std::string secondsText(double seconds) {
 
 ContinuousOutcome genera_e_conta(GridState& g, BatchContext& ctx, GradingState& state, SolutionCounter& counter,
                                  const ContinuousServices& services, std::optional<int> acceptedLimit) {
-  ctx.CallingRoutine = "genera";
-  ctx.filelibreria = false;
   const GeneratorServices& generator = services.generator;
+  EventPump* const betweenPuzzles = services.betweenPuzzles ? services.betweenPuzzles : ctx.pump;
   ContinuousOutcome outcome;
   const double startTime = services.clock.secondsSinceMidnight();
   std::int32_t puzzleCounter = firstProgressivo;
 
   for (;;) {
+    ctx.CallingRoutine = "genera";
+    ctx.filelibreria = false;
     const double puzzleStart = services.clock.secondsSinceMidnight();
-    if (!genera(g, ctx, state, counter, generator).made) break;  // a stop request ended it
+    const GeneraOutcome made = genera(g, ctx, state, counter, generator);
+    if (!made.made) break;  // a stop request ended it
     const bool supersymmetric = generator.option && generator.option->supersymmetric();
     const LibraryRecord record = generatedRecord(g, state.stats, puzzleCounter, supersymmetric);
     g.filledCount = static_cast<std::uint8_t>(record.numeri);
+    if (services.generated) services.generated(GeneratedPuzzle{record, made.grading});
 
     bool pastLimit = false;
     if (rejectedForLibrary(record.numeri, record.livello)) {
@@ -79,7 +82,7 @@ ContinuousOutcome genera_e_conta(GridState& g, BatchContext& ctx, GradingState& 
     }
     outcome.counter = puzzleCounter;
 
-    if (ctx.pump) ctx.pump->processPendingEvents();
+    if (betweenPuzzles) betweenPuzzles->processPendingEvents();
     if (pastLimit) {
       outcome.ending = ContinuousOutcome::Ending::timeLimit;
       return outcome;

@@ -13,6 +13,7 @@
 
 namespace nivora {
 
+class EventPump;
 class TimeOfDay;
 
 // The running number of the first puzzle of every run.
@@ -23,6 +24,12 @@ inline constexpr double continuousTimeLimit = 25000.0;
 // Too easy for the library: this many givens or more with a level of 3 or less.
 inline bool rejectedForLibrary(int givens, int level) { return givens >= 27 && level <= 3; }
 
+// A puzzle the run just made, before it is stored or rejected.
+struct GeneratedPuzzle {
+  const LibraryRecord& record;  // progressivo: the puzzle counter it was made under
+  const SolveOutcome& grading;  // the generator's grading of its givens
+};
+
 struct ContinuousServices {
   const GeneratorServices& generator;
   const TimeOfDay& clock;
@@ -30,6 +37,11 @@ struct ContinuousServices {
   ProgressText* progress = nullptr;  // the progress window's lines, never emptied by a run
   // Called with every record right after it was stored (id set).
   std::function<void(const LibraryRecord&)> stored;
+  // Called with every puzzle made, stored or rejected, right after its grading.
+  std::function<void(const GeneratedPuzzle&)> generated{};
+  // Lets pending events through between two puzzles (the window's input and close request among
+  // them); none: the context's pump, as inside the generator.
+  EventPump* betweenPuzzles = nullptr;
 };
 
 struct ContinuousOutcome {
@@ -49,7 +61,8 @@ LibraryRecord generatedRecord(const GridState& g, const LevelStatistics& stats, 
 // significant digits, no trailing zeros.
 std::string secondsText(double seconds);
 
-// genera_e_conta: the caller tag becomes "genera" and the library flag False; then puzzles are
+// genera_e_conta: before every puzzle the caller tag becomes "genera" and the library flag False
+// (commands run between two puzzles may have changed them); puzzles are
 // made and stored until an accepted puzzle comes more than continuousTimeLimit seconds after the
 // start (counted across midnight), a stop request is seen after a puzzle (or ends one being
 // made), or `acceptedLimit` puzzles were accepted.

@@ -2,6 +2,7 @@
 
 #include "grid/language.h"
 #include "grid/refresh_chain.h"
+#include "guide/technique_commands.h"
 #include "model/main_window_model.h"
 #include "platform/explanation_window.h"
 #include "platform/traffic_light_wait.h"
@@ -13,12 +14,14 @@ GuidedSolving::GuidedSolving(MainWindowModel& main, TrafficLightWait& light, Exp
   main_.onAbandonStep = [this] { abandonPendingSteps(); };
   main_.mnuposition_Click = [this] { mnuposition_Click(); };
   main_.ritrova = [this](int logIndex) { ritrova(logIndex); };
+  main_.runTechniqueCommand = [this](const std::string& name) { return nivora::runTechniqueCommand(*this, name); };
 }
 
 GuidedSolving::~GuidedSolving() {
   main_.onAbandonStep = nullptr;
   main_.mnuposition_Click = nullptr;
   main_.ritrova = nullptr;
+  main_.runTechniqueCommand = nullptr;
 }
 
 GridState& GuidedSolving::grid() { return main_.grid(); }
@@ -125,10 +128,12 @@ bool GuidedSolving::deleteCandidate(CellIndex c, int digit) {
 
 void GuidedSolving::refreshAfterDeletions() { refreshAfterElimination(grid(), &main_); }
 
-void GuidedSolving::placeDigit(CellIndex c, int digit) {
+bool GuidedSolving::placeDigit(CellIndex c, int digit) {
+  if (grid().cellValue[c] != 0) return false;
   main_.ins_data = false;
   main_.writeDigitBox(c, std::string(1, static_cast<char>('0' + digit)));
   main_.setBoxVisible(BoxKind::Text1, c, true);
+  return true;
 }
 
 ExplanationWindow& GuidedSolving::frmactivity() { return frmactivity_(); }

@@ -86,8 +86,9 @@ class GuidedSolving {
   // pruneCandidates, updatetext2, buildPositionTables.
   void refreshAfterDeletions();
   // Writes the digit into the cell's digit box so that the cell-change handler enters it into the
-  // grid, and makes the box visible.
-  void placeDigit(CellIndex c, int digit);
+  // grid, and makes the box visible. A cell that already holds a digit keeps it: false, nothing
+  // written.
+  bool placeDigit(CellIndex c, int digit);
   // An explainer's text into the explanation window, which shows.
   void showExplanation(const std::string& text);
   void hideExplanation();

@@ -2,7 +2,16 @@
 
 #include <array>
 
+#include "guide/techniques/colour_explainer.h"
+#include "guide/techniques/guided_bug.h"
+#include "guide/techniques/guided_chains.h"
+#include "guide/techniques/guided_colours.h"
 #include "guide/techniques/guided_fish.h"
+#include "guide/techniques/guided_intersections.h"
+#include "guide/techniques/guided_nishio.h"
+#include "guide/techniques/guided_pairs.h"
+#include "guide/techniques/guided_subsets.h"
+#include "guide/techniques/guided_unique_rectangle.h"
 #include "guide/techniques/guided_wings.h"
 #include "guide/techniques/singles_explainers.h"
 
@@ -10,26 +19,25 @@ namespace nivora {
 
 namespace {
 
-// Later techniques replace their nullptr by their procedure.
 constexpr std::array<EngineApplier, 18> appliers{{
-    {"intersections", nullptr},
-    {"nakedpair", nullptr},
-    {"hiddenpair", nullptr},
-    {"findtriple", nullptr},
-    {"findquad", nullptr},
+    {"intersections", intersections},
+    {"nakedpair", nakedpair},
+    {"hiddenpair", hiddenpair},
+    {"findtriple", findtriple},
+    {"findquad", findquad},
     {"findxywing", guidedXYWing},
     {"findxyzwing", guidedXYZWing},
     {"findxwing", guidedXWing},
     {"findswordfish", guidedSwordfish},
     {"findjellyfish", guidedJellyfish},
-    {"colors", nullptr},  // simple colours
-    {"colors", nullptr},  // X-colours, under the key of simple colours
-    {"ur", nullptr},
-    {"bug", nullptr},
-    {"xychain", nullptr},
-    {"links", nullptr},
-    {"xlinks", nullptr},
-    {"impossible", nullptr},
+    {"colors", colors},        // simple colours
+    {"colors", applyXColors},  // X-colours, under the key of simple colours
+    {"ur", guidedUniqueRectangle},
+    {"bug", guidedBug},
+    {"xychain", guidedXYChain},
+    {"links", guidedLoops},
+    {"xlinks", guidedForcingChain},
+    {"impossible", guidedNishio},
 }};
 
 constexpr std::array<KeyExplainer, 21> explainers{{
@@ -37,28 +45,34 @@ constexpr std::array<KeyExplainer, 21> explainers{{
     {"findSingleInRow", explainSingleInRow},
     {"findSingleInColumn", explainSingleInColumn},
     {"findSingleInCell", explainSingleInCell},
-    {"intersections", nullptr},
-    {"nakedpair", nullptr},
-    {"hiddenpair", nullptr},
-    {"findtriple", nullptr},
-    {"findquad", nullptr},
+    {"intersections", explainIntersections},
+    {"nakedpair", explainNakedPair},
+    {"hiddenpair", explainHiddenPair},
+    {"findtriple", explainTriple},
+    {"findquad", explainQuad},
     {"findxywing", explainXYWing},
     {"findxyzwing", explainXYZWing},
     {"findxwing", explainXWing},
     {"findswordfish", explainSwordfish},
     {"findjellyfish", explainJellyfish},
-    {"colors", nullptr},
-    {"impossible", nullptr},
-    {"xychain", nullptr},
-    {"links", nullptr},
-    {"xlinks", nullptr},
-    {"ur", nullptr},
-    {"bug", nullptr},
+    {"colors", explainColors},
+    {"impossible", explainNishio},
+    {"xychain", explainXYChain},
+    {"links", explainLoops},
+    {"xlinks", explainForcingChain},
+    {"ur", explainUniqueRectangle},
+    {"bug", explainBug},
 }};
 
 }  // namespace
 
 std::span<const EngineApplier> engineAppliers() { return appliers; }
+
+GuidedProcedure applierFor(std::string_view key, int occurrence) {
+  for (const EngineApplier& a : appliers)
+    if (key == a.key && occurrence-- == 0) return a.applier;
+  return nullptr;
+}
 
 std::span<const KeyExplainer> keyExplainers() { return explainers; }
 

@@ -18,6 +18,9 @@ struct EngineApplier {
 };
 // The eighteen appliers of the step engine, in the order it tries them.
 std::span<const EngineApplier> engineAppliers();
+// The applier listed under a key, or none; `occurrence` picks among entries that share a key
+// (X-colours is the second "colors").
+GuidedProcedure applierFor(std::string_view key, int occurrence = 0);
 
 struct KeyExplainer {
   const char* key;

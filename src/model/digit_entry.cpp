@@ -87,7 +87,12 @@ int MainWindowModel::Text1_KeyDown(CellIndex c, int keyCode) {
     default:
       return -1;
   }
+  // While the pencil marks show, an empty cell's digit box is hidden and could not take the focus,
+  // which would leave the next digit to the cell just left: it shows, as a click on the cell shows it.
+  setBoxVisible(BoxKind::Text1, target, true);
   requestFocus(BoxKind::Text1, target);
+  // The empty cell left gives way to its marks again.
+  if (target != c && text1_[c].text.empty() && pencilMarksShown()) setBoxVisible(BoxKind::Text1, c, false);
   return target;
 }
 

@@ -1,9 +1,11 @@
 // The File commands: a new blank grid, opening and saving puzzle files, printing the window. Open
 // and Save are the road by which a puzzle enters: it is counted, graded into the activity log and
 // shown with its level.
+#include <array>
 #include <optional>
 
 #include "batch/puzzle_entry.h"
+#include "grid/refresh_chain.h"
 #include "model/files/puzzle_file_reader.h"
 #include "model/files/puzzle_file_texts.h"
 #include "model/files/puzzle_file_writer.h"
@@ -35,6 +37,7 @@ void MainWindowModel::mnunew_Click() {
   for (CellIndex c = 0; c < 81; ++c) grid_.puzzleCells[c].clear();
   reloadFromGivens();
   updatetext2();
+  showDigitBoxesForMarks();
 }
 
 bool MainWindowModel::mnuopen_Click() {
@@ -84,15 +87,29 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
   for (CellIndex c = 0; c < 81; ++c)
     digits[c] = givensFirst ? boxDigit(grid_.puzzleCells[c]) : boxDigit(text1_[c].text);
 
+  // The user sees what will be saved while choosing the name; nothing saved, the grid comes back.
+  std::array<std::string, 81> shownBefore;
+  for (CellIndex c = 0; c < 81; ++c) shownBefore[c] = text1_[c].text;
+  if (givensFirst) showGivens();
+  auto restoreShown = [&] {
+    if (!givensFirst) return;
+    ins_data = true;
+    for (CellIndex c = 0; c < 81; ++c) setBoxText(BoxKind::Text1, c, shownBefore[c]);
+    ins_data = false;
+    refreshcandidates(grid_);
+  };
   const std::optional<std::string> name =
       fileDialog->chooseFileToSave(saveDialogFilter, session.grading.stats.levelDetail);
-  if (!name) return false;
+  if (!name) {
+    restoreShown();
+    return false;
+  }
   if (!fileAccess->replace(*name, puzzleFileContent(*name, digits))) {
+    restoreShown();
     messages_.show(fileErrorMessage(grid_.language));
     return false;
   }
 
-  if (givensFirst) showGivens();
   setControlText("filetxt", *name);
   context_.filelibreria = false;
   // The grid becomes the puzzle. Digits the user typed keep their colour although they are givens now.
@@ -119,6 +136,7 @@ void MainWindowModel::enterPuzzleAfterCount() {
   reloadFromGivens();
   showEmptyBoxesAsTyped();
   updatetext2();
+  showDigitBoxesForMarks();
   setControlVisible("bkglabel", false);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/cell_box_display.h"
 #include "platform/message_box.h"
 #include "platform/supersymmetry_option.h"
+#include "model/library/library_load.h"
 
 namespace nivora {
 
@@ -79,6 +80,7 @@ bool MainWindowModel::generateNewPuzzle() {
     if (grid_.puzzleCells[c].empty()) setBoxForeColour(BoxKind::Text1, c, colourWindowText);
   }
   ins_data = false;
+  showDigitBoxesForMarks();
   setControlText("filetxt", generatedPuzzleName);
   showCounts();
   if (outcome.grading.report) showLevelReport(*outcome.grading.report);
@@ -89,6 +91,9 @@ bool MainWindowModel::generateNewPuzzle() {
 
 std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   if (!generate.random || !generate.clock || !generate.library) return std::nullopt;
+  // The window takes input between two puzzles: a click on the key while a run goes on starts no
+  // second run inside it.
+  if (continuousRunning_) return std::nullopt;
   LibraryStore* store = generate.library();
   if (!store) return std::nullopt;
   context_.filelibreria = false;
@@ -98,20 +103,29 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   ModelCellBoxes boxes(*this);
   const Check1Option option(*this);
   const GeneratorServices services = generatorServices(boxes, option);
-  const ContinuousServices continuous{services, *generate.clock, *store, generate.progress, {}};
-  EventPump* const contextPump = context_.pump;
-  if (generate.pump) context_.pump = generate.pump;
+  ContinuousServices continuous{services, *generate.clock, *store, generate.progress, {}};
+  continuous.betweenPuzzles = generate.pump;
+  continuous.generated = [this](const GeneratedPuzzle& puzzle) { showGeneratedPuzzle(puzzle); };
+  continuous.stored = [this](const LibraryRecord& record) { showRecordFields(*this, record); };
   std::optional<ContinuousOutcome> outcome;
   std::optional<LibraryError> refused;
+  continuousRunning_ = true;
   try {
     outcome = nivora::genera_e_conta(grid_, context_, session.grading, session.counter, continuous);
   } catch (const std::exception& failure) {
     // The library could not take a record: every record stored before stays.
     refused = libraryErrorOf(failure);
   }
-  context_.pump = contextPump;
+  continuousRunning_ = false;
   if (refused) messageBox().show(generationStoppedText(grid_.language, *refused));
   return outcome;
+}
+
+void MainWindowModel::showGeneratedPuzzle(const GeneratedPuzzle& puzzle) {
+  if (control("Check1").checked) setControlText("txtsuper", "s");
+  setControlText("txtprogressivo", std::to_string(puzzle.record.progressivo));
+  if (puzzle.grading.report) showLevelReport(*puzzle.grading.report);
+  showDigitBoxesForMarks();
 }
 
 }  // namespace nivora

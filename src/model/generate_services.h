@@ -24,7 +24,9 @@ struct GenerateServices {
   ProgressText* progress = nullptr;           // frmgeneratore.Text1
   std::function<LibraryStore*()> library;     // the program's library; nullptr when it cannot be opened
   std::function<void()> showProgressWindows;  // frmgeneratore and frmactivity come up
-  EventPump* pump = nullptr;                  // between puzzles; none: the context's pump
+  // Between two puzzles: lets the user's input and the window's close request through (inside the
+  // generator the context's pump lets no input through); none: the context's pump.
+  EventPump* pump = nullptr;
 };
 
 }  // namespace nivora

@@ -5,6 +5,7 @@
 
 #include "grid/constant_tables.h"
 #include "grid/grid_state.h"
+#include "grid/house_geometry.h"
 
 namespace nivora {
 
@@ -12,14 +13,17 @@ inline constexpr int cellSize = 41;
 inline constexpr std::array<int, 9> columnLeft{24, 65, 106, 151, 192, 233, 278, 319, 360};
 inline constexpr std::array<int, 9> rowTop{66, 107, 147, 192, 233, 274, 319, 360, 401};
 
-constexpr int cellLeft(CellIndex c) { return columnLeft[c % 9]; }
-constexpr int cellTop(CellIndex c) { return rowTop[c / 9]; }
+constexpr int cellLeft(CellIndex c) { return columnLeft[columnOf(c)]; }
+constexpr int cellTop(CellIndex c) { return rowTop[rowOf(c)]; }
 
-// Pencil-mark box of digit d: 11 x 13 pixels, in a 3 x 3 square 12 pixels apart, 2 in from the corner.
+// Pencil-mark box of digit d: 11 x 13 pixels, in a 3 x 3 square `spacing` pixels apart (12 in the
+// design, 13 after the restyle), 2 in from the corner.
 inline constexpr int markWidth = 11;
 inline constexpr int markHeight = 13;
-constexpr int markOffsetX(int d) { return 12 * ((d - 1) % 3) + 2; }
-constexpr int markOffsetY(int d) { return 12 * ((d - 1) / 3) + 2; }
+inline constexpr int designMarkSpacing = 12;
+inline constexpr int restyledMarkSpacing = 13;
+constexpr int markOffsetX(int d, int spacing = designMarkSpacing) { return spacing * ((d - 1) % 3) + 2; }
+constexpr int markOffsetY(int d, int spacing = designMarkSpacing) { return spacing * ((d - 1) / 3) + 2; }
 
 // Digit palette: picture k (digit k, 0 clears) around the cell, clockwise from the top-left corner.
 inline constexpr int paletteSize = 22;

@@ -15,4 +15,6 @@ void MainWindowModel::mnuactivity_Click() {
   if (onShowLogWindow) onShowLogWindow(show);
 }
 
+void MainWindowModel::Frmlog_Unload() { setControlChecked("mnuactivity", false); }
+
 }  // namespace nivora

@@ -220,6 +220,11 @@ void MainWindowModel::undoToGivens() {
   refreshRebuild(grid_, this);
 }
 
+void MainWindowModel::showDigitBoxesForMarks() {
+  const bool marksShown = pencilMarksShown();
+  for (CellIndex c = 0; c < 81; ++c) setBoxVisible(BoxKind::Text1, c, !text1_[c].text.empty() || !marksShown);
+}
+
 void MainWindowModel::showCounts() {
   setControlText("txtesposti", std::to_string(grid_.filledCount));
   setControlText("txtvuoti", std::to_string(81 - grid_.filledCount));
@@ -249,6 +254,8 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
     if (mnuposition_Click) mnuposition_Click();
   } else if (key == "numero") {
     mnunumber_Click();
+  } else if (runTechniqueCommand) {
+    runTechniqueCommand(key);
   }
 }
 

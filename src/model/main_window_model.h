@@ -17,6 +17,7 @@
 #include "model/box_state.h"
 #include "model/control_state.h"
 #include "model/generate_services.h"
+#include "model/grid_geometry.h"
 #include "model/solving_session.h"
 #include "model/step_fields.h"
 #include "platform/candidate_display.h"
@@ -53,6 +54,9 @@ class MainWindowModel final : public CandidateDisplay {
   void updatetext2() override;
   // Back to the givens: every other digit is discarded and the candidates are rebuilt.
   void undoToGivens();
+  // After a puzzle was put into the grid: every digit box that holds a digit (every given) shows;
+  // an empty one gives way to the pencil marks while they are shown.
+  void showDigitBoxesForMarks();
 
   // --- digit entry, palette and arrow keys ---
   // Writes a digit box. Only "" and "1".."9" are taken (false otherwise, nothing changes); a text
@@ -72,6 +76,13 @@ class MainWindowModel final : public CandidateDisplay {
   void mnupencil_Click();
   void mnurefresh_Click();
   void mnuedit_Click();
+  // The button cmdnice: every pencil-mark box shows its digit on yellow (odd digits) or green
+  // (even), in front of the digit boxes and 13 pixels apart; updatetext2 keeps that style.
+  void cmdnice_Click();
+  // Pixels between two pencil marks of a cell, and whether the marks stand in front of the digit
+  // boxes (both changed only by cmdnice_Click).
+  int markSpacing() const { return markSpacing_; }
+  bool marksInFront() const { return marksInFront_; }
   // Ends pencil edit mode without redrawing the marks (the key "pencil" and the refresh commands).
   void endPencilEditMode();
   // The user typed into background box c.
@@ -134,6 +145,9 @@ class MainWindowModel final : public CandidateDisplay {
   void openLibrary();
   // Shows the activity-log window and checks the item, or hides it and unchecks it.
   void mnuactivity_Click();
+  // The user closed the log window: it is gone (the next one is created anew, in the language of
+  // that moment) and the item is unchecked, so the next click shows it again.
+  void Frmlog_Unload();
   // Shows or hides the step digit (Label3 and Text5) and checks the menu item to match.
   void mnunumber_Click();
   // Shows or hides the hidden tools: the button cmdnice and the "continuo" key.
@@ -180,6 +194,9 @@ class MainWindowModel final : public CandidateDisplay {
   // activity-log line (the log window's double-click).
   std::function<void()> mnuposition_Click;
   std::function<void(int logIndex)> ritrova;
+  // The technique commands (Techniques menu items, technique keys, cmdimpossibili) by name: false
+  // for a name that is none of them.
+  std::function<bool(const std::string& name)> runTechniqueCommand;
 
   // Public state of the window.
   bool ins_data = false;  // code is writing the digit boxes: Text1_Change ignores the changes
@@ -215,6 +232,9 @@ class MainWindowModel final : public CandidateDisplay {
   void enterPuzzleAfterCount();
   void showLevelReport(const LevelReport& report);
   void showEmptyBoxesAsTyped();
+  // What continuous generation writes into the window after each puzzle it made.
+  void showGeneratedPuzzle(const GeneratedPuzzle& puzzle);
+  bool continuousRunning_ = false;
 
   GridState& grid_;
   BatchContext& context_;
@@ -226,6 +246,8 @@ class MainWindowModel final : public CandidateDisplay {
   std::array<BoxState, 810> candidate_{};
   std::map<std::string, ControlState, std::less<>> controls_;
   bool paletteVisible_ = false;
+  int markSpacing_ = designMarkSpacing;
+  bool marksInFront_ = false;
 };
 
 }  // namespace nivora

@@ -16,6 +16,8 @@ class MainWindowObserver {
   virtual void paletteChanged() = 0;
   // The box should take the keyboard focus (a hidden box cannot: the focus then stays).
   virtual void focusRequested(BoxKind kind, int index) = 0;
+  // The pencil marks moved (markSpacing) or came to the front (marksInFront).
+  virtual void marksRestyled() {}
 };
 
 }  // namespace nivora

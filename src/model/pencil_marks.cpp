@@ -4,6 +4,7 @@
 #include "grid/refresh_chain.h"
 #include "model/grid_geometry.h"
 #include "model/main_window_model.h"
+#include "model/main_window_observer.h"
 #include "model/main_window_texts.h"
 
 namespace nivora {
@@ -17,6 +18,20 @@ void MainWindowModel::mnupencil_Click() {
     for (CellIndex c = 0; c < 81; ++c) setBoxVisible(BoxKind::Text1, c, true);
     setControlChecked("mnupencil", false);
   }
+}
+
+void MainWindowModel::cmdnice_Click() {
+  markSpacing_ = restyledMarkSpacing;
+  marksInFront_ = true;
+  for (CellIndex c = 0; c < 81; ++c) {
+    for (int d = 1; d <= 9; ++d) {
+      const int k = 10 * c + d;
+      setBoxText(BoxKind::candidate, k, std::string(1, static_cast<char>('0' + d)));
+      setBoxVisible(BoxKind::candidate, k, true);
+      setBoxBackColour(BoxKind::candidate, k, d % 2 == 1 ? colourYellow : colourGreen);
+    }
+  }
+  if (observer_) observer_->marksRestyled();
 }
 
 void MainWindowModel::mnurefresh_Click() {

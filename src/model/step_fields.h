@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "grid/chain_tables.h"
+#include "grid/constant_tables.h"
 
 namespace nivora {
 
@@ -29,10 +33,25 @@ struct StepFields {
   std::uint8_t colourDigit = 0;
   std::uint8_t colourChainLength = 0;
   bool greenForced = false;
-  std::uint8_t xColourElimCount = 0;
+  int xColourElimCount = 0;  // a wide count: the list grows with the groups
+  // The pending colour step as its finder reported it, kept here (not in the shared search tables)
+  // so that the explanation reads this step even after a later search. colourResult: 1, 2 simple
+  // colours (eliminations, contradiction); 3 X-colours eliminations; 4, 5 start 1, start 2 false.
+  int colourResult = 0;
+  std::vector<CellIndex> chainCell;  // simple colours: the chain, chainState true = first colour
+  std::vector<bool> chainState;
+  std::vector<CellIndex> colourElimCell;
+  std::array<std::vector<CellIndex>, 3> xColourOnCell;  // groups 1 and 2, start cell first
+  std::vector<CellIndex> xColourElimCell;
+  std::vector<CellIndex> xColourPlaceCell;
   std::uint8_t xyChainDigit = 0;
   std::uint8_t singleDigit = 0;
   std::uint8_t singleCell = 0;
+  // The chain, loop, net or Nishio try of the step under way, as its finder left it.
+  ChainTables chains;
+  // The unique rectangle under way: its type (1, 2; anything else none) and type-2 deletion cells.
+  int urType = 0;
+  std::vector<int> urElimCell;
 };
 
 }  // namespace nivora

@@ -25,6 +25,7 @@
 #include "model/main_window_texts.h"
 #include "platform/monotonic_clock.h"
 #include "platform/qt/event_loop_light_wait.h"
+#include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_puzzle_file_access.h"
 #include "platform/qt/qt_window_printer.h"
@@ -85,11 +86,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), owned_(std::make_
 
 MainWindow::MainWindow(GridState& grid, BatchContext& context, MessageBoxService& messages, MonotonicClock& clock,
                        QWidget* parent)
-    : QMainWindow(parent), model_(std::make_unique<MainWindowModel>(grid, context, messages, clock)) {
+    : QMainWindow(parent),
+      model_(std::make_unique<MainWindowModel>(grid, context, messages, clock)),
+      injectedMessages_(&messages) {
   build();
 }
 
 MainWindow::~MainWindow() {
+  if (model_->context().pump == computationPump_.get()) model_->context().pump = nullptr;
   guide_.reset();
   model_->setObserver(nullptr);
   delete browser_;  // both read the model
@@ -107,6 +111,10 @@ void MainWindow::build() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     scale_ = std::max(1.0, screen->logicalDotsPerInchY() / 96.0);
 
+  // The core lets the window paint during a count or a grading (the grid before the count, the busy
+  // label), unless the caller gave it a pump of its own.
+  computationPump_ = std::make_unique<QtEventPump>();
+  if (!model_->context().pump) model_->context().pump = computationPump_.get();
   light_ = std::make_unique<EventLoopLightWait>();
   guide_ = std::make_unique<GuidedSolving>(*model_, *light_, [this]() -> ExplanationWindow& {
     if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
@@ -148,7 +156,7 @@ void MainWindow::wireLibraryAndLog() {
   tellLibraryOpenFailures(*library_, *model_);
   model_->onOpenLibrary = [this] {
     // Created on first use; an open browser is brought forward.
-    if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, this);
+    if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, injectedMessages_, this);
     browser_->show();
     browser_->raise();
   };
@@ -189,6 +197,8 @@ void MainWindow::buildMenus() {
           model_->openLibrary();
         else if (name == "mnuposition")
           guide_->mnuposition_Click();
+        else
+          model_->runTechniqueCommand(name);
         controlChanged(name);  // a checkable item toggles itself: the model's mark wins
       });
     }
@@ -402,8 +412,12 @@ void MainWindow::buildPanel(QWidget* board) {
     controls_[name] = button;
   }
   static_cast<QWidget*>(controls_["cmdimpossibili"])->setGeometry(px(8), px(310), px(170), px(28));
+  connect(static_cast<QPushButton*>(controls_["cmdimpossibili"]), &QPushButton::clicked, this,
+          [this] { model_->runTechniqueCommand("cmdimpossibili"); });
   static_cast<QWidget*>(controls_["Cmdtest"])->setGeometry(px(8), px(344), px(110), px(28));
   static_cast<QWidget*>(controls_["cmdnice"])->setGeometry(px(122), px(344), px(106), px(28));
+  connect(static_cast<QPushButton*>(controls_["cmdnice"]), &QPushButton::clicked, this,
+          [this] { model_->cmdnice_Click(); });
 
   auto* check = new QCheckBox(frame);
   check->setObjectName(QStringLiteral("Check1"));
@@ -509,7 +523,11 @@ void MainWindow::controlChanged(const std::string& name) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return;
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    if (edit->text() != text) edit->setText(text);
+    // A text longer than its box shows from its start: the level word and the first detail entry.
+    if (edit->text() != text) {
+      edit->setText(text);
+      edit->setCursorPosition(0);
+    }
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (!s.picture.empty())
       label->setPixmap(QIcon(qs(s.picture)).pixmap(label->size()));
@@ -533,6 +551,17 @@ void MainWindow::paletteChanged() {
     picture->move(px(cellLeft(c) + paletteOffset[k].left), px(cellTop(c) - designTop + paletteOffset[k].top));
     picture->setVisible(model_->paletteVisible());
     if (model_->paletteVisible()) picture->raise();
+  }
+}
+
+void MainWindow::marksRestyled() {
+  const int spacing = model_->markSpacing();
+  for (CellIndex c = 0; c < 81; ++c) {
+    for (int d = 1; d <= 9; ++d) {
+      QLabel* mark = marks_[10 * c + d];
+      mark->move(px(cellLeft(c) + markOffsetX(d, spacing)), px(cellTop(c) - designTop + markOffsetY(d, spacing)));
+      if (model_->marksInFront()) mark->raise();
+    }
   }
 }
 

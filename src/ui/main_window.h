@@ -28,6 +28,7 @@ class GuidedSolving;
 class MessageBoxService;
 class MonotonicClock;
 class TrafficLightWait;
+class EventPump;
 
 class MainWindow : public QMainWindow, private MainWindowObserver {
   Q_OBJECT
@@ -77,15 +78,19 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   void controlChanged(const std::string& name) override;
   void paletteChanged() override;
   void focusRequested(BoxKind kind, int index) override;
+  void marksRestyled() override;
 
   int px(int v) const;
 
   std::unique_ptr<Owned> owned_;
   std::unique_ptr<MainWindowModel> model_;
   std::unique_ptr<LibraryAccess> library_ = std::make_unique<LibraryAccess>();
+  // The caller's message boxes serve every window; none: each window shows its own, over itself.
+  MessageBoxService* injectedMessages_ = nullptr;
   QPointer<LogWindow> log_;
   QPointer<LibraryBrowser> browser_;
   std::unique_ptr<TrafficLightWait> light_;
+  std::unique_ptr<EventPump> computationPump_;
   std::unique_ptr<GuidedSolving> guide_;
   ExplainWindow* frmactivity_ = nullptr;  // created on first use
   std::unique_ptr<CommandServices> commandServices_;

@@ -19,7 +19,7 @@ struct MainWindow::GenerateWiring {
   SystemTimeOfDay clock;
   // Seeded once for the whole run, so puzzles made within one tick of the clock still differ.
   SeededRandomSource random{seedFromTimeOfDay(SystemTimeOfDay{})};
-  QtEventPump pump;
+  QtEventPump pump{QtEventPump::UserInput::passed};  // between two puzzles
   StopRequest stop;
   ExplanationProgressText explanation;
   GeneratorProgressWindow* progressWindow = nullptr;  // created on first use, a child of the window

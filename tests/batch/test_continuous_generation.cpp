@@ -105,6 +105,8 @@ class ContinuousRun : public ::testing::Test {
     ctx_.pump = &pump_;
     LibraryStore store(path_.string());
     ContinuousServices continuous{services, clock, store, &progress_, onStored};
+    continuous.generated = generated_;
+    continuous.betweenPuzzles = betweenPuzzles_;
     return genera_e_conta(g_, ctx_, state_, counter_, continuous, limit);
   }
 
@@ -124,6 +126,8 @@ class ContinuousRun : public ::testing::Test {
   SolutionCounter counter_;
   PumpThatStops pump_;
   ProgressTextBuffer progress_;
+  std::function<void(const GeneratedPuzzle&)> generated_;
+  EventPump* betweenPuzzles_ = nullptr;
 };
 
 TEST_F(ContinuousRun, StoresCompleteRecordsThatAFreshGradingConfirms) {
@@ -214,6 +218,43 @@ TEST_F(ContinuousRun, RejectedPuzzlesDoNotEndTheRun) {
   EXPECT_EQ(outcome.accepted, 1);
   EXPECT_EQ(outcome.ending, ContinuousOutcome::Ending::timeLimit);
   EXPECT_EQ(readBack().size(), 1u);
+}
+
+// Between two puzzles the run lets the window's events through its own pump, where the user's
+// commands may reset the caller tag or load a library record; the next puzzle is still made as a
+// generated one: no snapshots, no library record. Every puzzle made is reported before it is stored.
+TEST_F(ContinuousRun, CommandsRunBetweenPuzzlesDoNotReachTheNextPuzzle) {
+  struct CommandBetweenPuzzles final : EventPump {
+    void processPendingEvents() override {
+      ++calls;
+      ctx->CallingRoutine.clear();
+      ctx->filelibreria = true;
+    }
+    BatchContext* ctx = nullptr;
+    int calls = 0;
+  } between;
+  between.ctx = &ctx_;
+  betweenPuzzles_ = &between;
+  std::vector<std::pair<std::int32_t, std::string>> made;
+  generated_ = [&](const GeneratedPuzzle& p) { made.emplace_back(p.record.progressivo, p.record.stringa); };
+  const SteppingClock clock(36000.0, 1.0);
+  const ContinuousOutcome outcome = run(clock, 1, false, 3);
+
+  ASSERT_EQ(outcome.accepted, 3);
+  EXPECT_EQ(between.calls, outcome.accepted + outcome.rejected);
+  EXPECT_GT(pump_.calls, 0) << "inside the generator the context's pump runs";
+  EXPECT_EQ(state_.log.snapshots().size(), 0u);
+  ASSERT_EQ(made.size(), static_cast<std::size_t>(outcome.accepted + outcome.rejected));
+  const std::vector<LibraryRecord> records = readBack();
+  ASSERT_EQ(records.size(), 3u);
+  std::size_t next = 0;
+  for (const auto& [progressivo, stringa] : made) {
+    if (next < records.size() && records[next].stringa == stringa) {
+      EXPECT_EQ(records[next].progressivo, progressivo);
+      ++next;
+    }
+  }
+  EXPECT_EQ(next, records.size()) << "every stored puzzle was reported first, in order";
 }
 
 TEST_F(ContinuousRun, StopRequestKeepsEverythingStored) {

@@ -17,11 +17,11 @@
 namespace guidetest {
 namespace {
 
-using nivora::Elimination;
-using nivora::EliminationList;
+using nivora::Candidate;
+using nivora::CandidateList;
 
-EliminationList sorted(EliminationList l) {
-  std::sort(l.begin(), l.end(), [](const Elimination& a, const Elimination& b) {
+CandidateList sorted(CandidateList l) {
+  std::sort(l.begin(), l.end(), [](const Candidate& a, const Candidate& b) {
     return std::pair(a.cell, a.digit) < std::pair(b.cell, b.digit);
   });
   return l;
@@ -50,7 +50,7 @@ TEST_F(SlowGuidedLibrary, FishAndWingExamplesThroughTheGuidedAppliers) {
     const testsupport::ReferenceResult ref = testsupport::referenceSolve(e.grid, 2);
     ASSERT_EQ(ref.solutions, 1) << e.grid;
     uitest::putPuzzleInto(model, e.grid);
-    for (const Elimination& c : e.deleted) grid.candidateMask[c.cell] &= ~nivora::digitBit[c.digit];
+    for (const Candidate& c : e.deleted) grid.candidateMask[c.cell] &= ~nivora::digitBit[c.digit];
     nivora::refreshAfterElimination(grid, &model);
     const auto before = grid.candidateMask;
 
@@ -64,13 +64,13 @@ TEST_F(SlowGuidedLibrary, FishAndWingExamplesThroughTheGuidedAppliers) {
     if (!grid.stepFound) continue;
     ++found[t.name];
 
-    EliminationList deleted;
+    CandidateList deleted;
     for (int c = 0; c < 81; ++c)
       for (int d = 1; d <= 9; ++d)
         if ((before[c] & nivora::digitBit[d]) && !(grid.candidateMask[c] & nivora::digitBit[d]))
           deleted.push_back({static_cast<nivora::CellIndex>(c), d});
     EXPECT_FALSE(deleted.empty()) << model.control("txthint").text;
-    for (const Elimination& x : deleted)
+    for (const Candidate& x : deleted)
       EXPECT_NE(ref.solution[x.cell] - '0', x.digit)
           << "deletes the solution's " << x.digit << " from " << nivora::cellLabel(x.cell);
     if (sorted(deleted) == sorted(e.eliminations)) ++own[t.name];

@@ -15,8 +15,8 @@ std::vector<std::string> splitFields(const std::string& s) {
   return out;
 }
 
-nivora::EliminationList candidates(const std::string& words) {
-  nivora::EliminationList out;
+nivora::CandidateList candidates(const std::string& words) {
+  nivora::CandidateList out;
   std::istringstream in(words);
   for (std::string w; in >> w;) out.push_back(libraryCandidate(w));
   return out;
@@ -24,7 +24,7 @@ nivora::EliminationList candidates(const std::string& words) {
 
 }  // namespace
 
-nivora::Elimination libraryCandidate(const std::string& word) {
+nivora::Candidate libraryCandidate(const std::string& word) {
   return {static_cast<nivora::CellIndex>(9 * (word[1] - '1') + (word[2] - '1')), word[0] - '0'};
 }
 

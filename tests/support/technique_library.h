@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "finders/basic/elimination.h"
+#include "grid/candidate.h"
 
 namespace testsupport {
 
@@ -15,14 +15,14 @@ struct LibraryExample {
   std::string code;                      // the technique, e.g. "0300", without its variant
   std::string digits;                    // the candidates the step is about
   std::string grid;                      // 81 characters, givens and placed digits alike, "." empty
-  nivora::EliminationList deleted;       // before the step
-  nivora::EliminationList eliminations;  // by the step
+  nivora::CandidateList deleted;       // before the step
+  nivora::CandidateList eliminations;  // by the step
 };
 
 // The examples of the given technique codes; fail cases (variant "x") are left out.
 std::vector<LibraryExample> readTechniqueLibrary(const std::string& path, const std::set<std::string>& codes);
 
 // "<digit><row><column>" as the library writes a candidate.
-nivora::Elimination libraryCandidate(const std::string& word);
+nivora::Candidate libraryCandidate(const std::string& word);
 
 }  // namespace testsupport

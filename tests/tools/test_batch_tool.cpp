@@ -210,3 +210,48 @@ TEST_F(BatchTool, GradesEachPuzzleAsAnOpenedPuzzle) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string dotted(std::string puzzle) {
+  for (char& ch : puzzle)
+    if (ch == '0') ch = '.';
+  return puzzle;
+}
+
+// --guided as a user runs it: one line per puzzle, the explanation only with --explain, the
+// language of --lang; the options it does not go with are refused.
+TEST_F(BatchTool, GuidedRunWritesOneLinePerPuzzleInTheLanguageAsked) {
+  // With every technique in the engine the guided run takes both puzzles to the end.
+  const std::string first = "083020090000800100029300008000098700070000060006740000300006980002005000010030540";
+  const std::string second = "....6......51.37.6168.9..35.5.....1.8.......49.2...5.76..8.9..1....2......4.7.3..";
+  const fs::path file = writeInput(first + "\n" + second + "\n");
+  struct Case {
+    std::string args;
+    bool explained;
+    std::string firstHint;
+  } cases[] = {
+      {"--guided", false, "\"hint\":\"hidden single in block 2, in r2c6\""},
+      {"--guided --explain --lang it", true, "\"hint\":\"hidden single nel settore 2, in r2c6\""},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = run(c.args + " '" + file.string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(lines, line);) out.push_back(line);
+    ASSERT_EQ(out.size(), 2u) << r.out;
+    EXPECT_EQ(out[0].rfind("{\"puzzle\":\"" + dotted(first) + "\",\"complete\":true,\"steps\":[{\"key\":", 0), 0u)
+        << out[0];
+    EXPECT_EQ(out[1].rfind("{\"puzzle\":\"" + second + "\",\"complete\":true,\"steps\":[{\"key\":", 0), 0u) << out[1];
+    EXPECT_NE(out[0].find(c.firstHint), std::string::npos) << out[0];
+    EXPECT_EQ(out[0].find("\"explanation\":") != std::string::npos, c.explained);
+  }
+  for (const char* refused : {"--explain", "--guided --log", "--guided --count", "--guided --generate 2"}) {
+    const ToolRun r = run(std::string(refused) + " '" + file.string() + "'");
+    EXPECT_EQ(r.exitCode, 2) << refused;
+    EXPECT_EQ(r.out, "") << refused;
+  }
+}
+
+}  // namespace

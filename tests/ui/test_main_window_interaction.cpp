@@ -45,7 +45,7 @@ TEST_F(WindowTest, TypedDigitsReplaceEachOtherUpdateTheCountsAndThePeersMarksAnd
   EXPECT_EQ(marksOnScreen(40), "123456789");
 }
 
-TEST_F(WindowTest, ArrowKeysMoveTheFocusBetweenDigitBoxesWrappingAroundAndStopAtAHiddenBox) {
+TEST_F(WindowTest, ArrowKeysMoveTheFocusBetweenDigitBoxesWrappingAround) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   struct Case {
@@ -66,8 +66,56 @@ TEST_F(WindowTest, ArrowKeysMoveTheFocusBetweenDigitBoxesWrappingAroundAndStopAt
   model.candidate_Click(101);
   model.Picture1_Click(5);
   ASSERT_EQ(QApplication::focusWidget(), digitBox(10));
-  QTest::keyClick(digitBox(10), Qt::Key_Right);
-  EXPECT_EQ(QApplication::focusWidget(), digitBox(10));
+  // With the marks shown an empty cell's digit box is hidden: an arrow key onto it shows it and
+  // moves the focus there, so the next digit never lands in the cell that was left.
+  struct Step {
+    Qt::Key key;
+    int target;
+    Qt::Key typed;  // Qt::Key_unknown: nothing typed
+  };
+  const Step steps[] = {{Qt::Key_Right, 11, Qt::Key_7},
+                        {Qt::Key_Down, 20, Qt::Key_unknown},
+                        {Qt::Key_Left, 19, Qt::Key_3},
+                        {Qt::Key_Up, 10, Qt::Key_unknown}};
+  for (const Step& step : steps) {
+    auto* left = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(left, nullptr);
+    const QString leftText = left->text();
+    QTest::keyClick(left, step.key);
+    SCOPED_TRACE(step.target);
+    EXPECT_EQ(QApplication::focusWidget(), digitBox(step.target));
+    EXPECT_TRUE(shown(digitBox(step.target)));
+    // The empty cell left gives way to its marks again.
+    EXPECT_EQ(shown(left), !leftText.isEmpty());
+    if (step.typed == Qt::Key_unknown) continue;
+    QTest::keyClick(QApplication::focusWidget(), step.typed);
+    EXPECT_EQ(digitBox(step.target)->text(), QString(QChar('0' + step.typed - Qt::Key_0)));
+    EXPECT_EQ(grid.cellValue[step.target], step.typed - Qt::Key_0);
+    EXPECT_EQ(left->text(), leftText);
+  }
+  EXPECT_EQ(grid.cellValue[10], 5);
+  EXPECT_EQ(grid.cellValue[20], 0);
+  EXPECT_FALSE(shown(digitBox(20)));
+}
+
+// A level text longer than its box shows from its start: the level word and the first entry of the
+// detail, not the end of the text.
+TEST_F(WindowTest, LevelTextsLongerThanTheirBoxesShowTheirStart) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"txtlivello", "EXTREME - level 21 of 21, the hardest puzzles that the grader knows how to grade"},
+      {"txtlivello1", "1x23 - 2x12 - 3x4 - 4x2 - 6x1 - 9x1 - 11x2 - 13x1 - 14x1 - 16x1 - 17x1 - 18x1 - 21x1 "},
+      {"testototale", " tot. 123456 and a long tail that does not fit into the box at all"},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    auto* box = find<QLineEdit>(QString::fromLatin1(name));
+    model.setControlText(name, text);
+    ASSERT_EQ(box->text().toStdString(), text);
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    EXPECT_EQ(box->cursorPosition(), 0);
+    // The first character stands at the box's left edge.
+    EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box->width() / 4);
+  }
 }
 
 TEST_F(WindowTest, AClickOnACellOpensThePaletteAroundItAndAPickFillsTheCell) {

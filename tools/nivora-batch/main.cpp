@@ -10,6 +10,7 @@
 #include "count_mode.h"
 #include "generate_mode.h"
 #include "grade_mode.h"
+#include "guided_mode.h"
 #include "options.h"
 #include "puzzle_reader.h"
 
@@ -62,5 +63,6 @@ int main(int argc, char** argv) {
   PuzzleReader reader(in);
   const char* inputName = fromStdin ? "standard input" : options->inputPath.c_str();
   if (options->mode == Mode::Count) return runCountMode(reader, stdout, stderr, inputName);
+  if (options->mode == Mode::Guided) return runGuidedMode(reader, stdout, stderr, inputName, *options);
   return runGradeMode(reader, stdout, stderr, inputName, *options);
 }

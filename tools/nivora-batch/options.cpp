@@ -22,12 +22,17 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text, std::uint64_t 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options options;
   bool haveInput = false;
-  bool count = false, generate = false, logLanguage = false;
+  bool count = false, generate = false, guided = false, logLanguage = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--count") {
       options.mode = Mode::Count;
       count = true;
+    } else if (arg == "--guided") {
+      options.mode = Mode::Guided;
+      guided = true;
+    } else if (arg == "--explain") {
+      options.explain = true;
     } else if (arg == "--log") {
       options.withLog = true;
     } else if (arg == "--snapshots") {
@@ -83,6 +88,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     error = "--count and --generate exclude each other";
     return std::nullopt;
   }
+  if (guided && (count || generate)) {
+    error = "--guided goes without --count and --generate";
+    return std::nullopt;
+  }
   if (count && (options.withLog || options.withSnapshots || logLanguage)) {
     error = "--count writes the number of solutions only: --log, --snapshots and --lang go without it";
     return std::nullopt;
@@ -90,6 +99,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   const bool generateOnly = options.supersymmetric || options.seed || !options.libraryPath.empty();
   if (generateOnly && options.mode != Mode::Generate) {
     error = "--supersymmetric, --seed and --library go with --generate";
+    return std::nullopt;
+  }
+  if (options.explain && options.mode != Mode::Guided) {
+    error = "--explain goes with --guided";
+    return std::nullopt;
+  }
+  if (options.mode == Mode::Guided && (options.withLog || options.withSnapshots)) {
+    error = "--guided takes no --log or --snapshots";
     return std::nullopt;
   }
   if (options.mode == Mode::Generate && haveInput) {
@@ -101,6 +118,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 std::string usageText() {
   return "usage: nivora-batch [--count | --log --snapshots --lang it|en] [FILE]\n"
+         "       nivora-batch --guided [--explain] [--lang it|en] [FILE]\n"
          "       nivora-batch --generate N [--supersymmetric] [--seed S] [--library FILE] [--log --lang it|en]\n"
          "Reads puzzles one a line (81 cells: 1-9, \".\" or \"0\" for an empty cell; lines starting\n"
          "with \"#\" and blank lines are skipped; the cells may be followed by text that does not start\n"
@@ -115,7 +133,11 @@ std::string usageText() {
          "  --snapshots  add \"snapshots\": the grid and candidate masks before every step\n"
          "  --lang it    write the log in Italian (en: English, the default)\n"
          "  --count      count the solutions only: {\"puzzle\":...,\"solutions\":N}, N at most 501\n"
-         "               (501 stands for more than 500)\n";
+         "               (501 stands for more than 500)\n"
+         "  --guided     solve by repeated hints of the guided engine, the traffic light always at go,\n"
+         "               until a hint finds nothing or after 400 steps:\n"
+         "               {\"puzzle\",\"complete\",\"steps\":[{\"key\",\"hint\",\"grid\",\"masks\"}]}\n"
+         "  --explain    with --guided: open every step's explanation before go (\"explanation\")\n";
 }
 
 }  // namespace nivora::batchtool

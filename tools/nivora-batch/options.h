@@ -13,6 +13,7 @@ enum class Mode {
   Grade,     // the default: solve and grade every puzzle
   Count,     // --count: count the solutions as the count command does
   Generate,  // --generate N: make new puzzles
+  Guided,    // --guided: solve every puzzle by repeated hints of the guided engine
 };
 
 struct Options {
@@ -21,7 +22,8 @@ struct Options {
   bool help = false;
   bool withLog = false;               // --log: the activity log's lines
   bool withSnapshots = false;         // --snapshots: the grid before every StepLine
-  Language language = english;        // --lang it: the log in Italian
+  Language language = english;        // --lang it: the log (or the guided texts) in Italian
+  bool explain = false;               // --explain: with --guided, every step's explanation
   int generateCount = 0;              // --generate N: the number of puzzles to make (or to accept)
   bool supersymmetric = false;        // --supersymmetric: the givens symmetric under both mirrors too
   std::optional<std::uint64_t> seed;  // --seed S: the random numbers' seed (else the time of day)

@@ -18,7 +18,7 @@ void bug(SilentStep& s) {
   s.writeStepLine("BUG in " + at);
   const std::string tail = std::to_string(digit) + " in " + at;
   s.writeDetailLine(s.text(" * entered " + tail, " * inserito " + tail));
-  for (const CandidateRef& p : bugChanges(cell, digit).placements) placeDigit(g, p.cell, p.digit);
+  for (const Candidate& p : bugChanges(cell, digit).placements) placeDigit(g, p.cell, p.digit);
   refreshAfterPlacement(g);
   s.applyLevelRule(18);
 }

@@ -34,7 +34,7 @@ void applyEliminations(SilentStep& s, const ColourSearch& found, const ChainTabl
   writeColourClasses(s, found, t);
   s.writeDetailLine(s.text(" * deleted " + d + " from ", " * eliminato " + d + " from "));
   // A cell listed twice is deleted and named once.
-  for (const CandidateRef& e : changes.eliminations) {
+  for (const Candidate& e : changes.eliminations) {
     g.candidateMask[e.cell] &= ~digitBit[e.digit];
     s.appendEntry(changedCellEntry(e.cell));
   }
@@ -52,7 +52,7 @@ void applyContradiction(SilentStep& s, const ColourSearch& found, const ChainTab
                          "COLORI - CONTRADIZIONE, il numero " + d + " è forzato nelle celle " + word));
   writeColourClasses(s, found, t);
   s.writeDetailLine(s.text(" * entered " + d + " in ", " * inserito " + d + " in "));
-  for (const CandidateRef& p : changes.placements) {
+  for (const Candidate& p : changes.placements) {
     s.appendEntry(changedCellEntry(p.cell));
     placeDigit(g, p.cell, p.digit);
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "grid/house_geometry.h"
 #include "grid/refresh_chain.h"
 
 namespace nivora {
@@ -10,6 +11,14 @@ namespace {
 
 enum class Kind { blockrow, blockcolumn, rowblock, columnblock };
 
+// The house that confines the digit, and the one it is cleared from.
+constexpr HouseKind baseKind(Kind kind) {
+  return kind == Kind::rowblock ? HouseKind::row : kind == Kind::columnblock ? HouseKind::column : HouseKind::block;
+}
+constexpr HouseKind targetKind(Kind kind) {
+  return kind == Kind::blockrow ? HouseKind::row : kind == Kind::blockcolumn ? HouseKind::column : HouseKind::block;
+}
+
 class IntersectionStep {
  public:
   explicit IntersectionStep(SilentStep& s) : s_(s) {}
@@ -17,26 +26,8 @@ class IntersectionStep {
   // Deletes digit d from the cells of the second house outside the first; true when it deleted.
   bool clear(Kind kind, int house, int d, int target) {
     for (int i = 0; i < 9; ++i) {
-      CellIndex cell = 0;
-      bool outside = false;
-      switch (kind) {
-        case Kind::blockrow:
-          cell = 9 * target + i;
-          outside = cellBlock[cell] - 1 != house;
-          break;
-        case Kind::blockcolumn:
-          cell = 9 * i + target;
-          outside = cellBlock[cell] - 1 != house;
-          break;
-        case Kind::rowblock:
-          cell = blockCells[target][i];
-          outside = cellRow[cell] - 1 != house;
-          break;
-        case Kind::columnblock:
-          cell = blockCells[target][i];
-          outside = cellColumn[cell] - 1 != house;
-          break;
-      }
+      const CellIndex cell = houseCell(targetKind(kind), target, i);
+      const bool outside = houseOf(baseKind(kind), cell) != house;
       if (!outside || !(s_.g.candidateMask[cell] & digitBit[d])) continue;
       if (headers_ == 0) writeHeader(kind, house, d, target);
       s_.appendEntry(" ");

@@ -2,82 +2,28 @@
 
 #include <string>
 
+#include "finders/basic/subset_finding.h"
 #include "grid/refresh_chain.h"
 
 namespace nivora {
 
-namespace {
-
-enum class House { row, column, block };
-
-class NakedPairStep {
- public:
-  explicit NakedPairStep(SilentStep& s) : s_(s) {}
-
-  // Clears the pair's digits from the other cells of one house of the pair cell; a row or column
-  // whose pair also shares a block clears the block as well. True when the step was applied.
-  bool clear(House house, CellIndex pair, CellIndex partner) {
-    clearHouse(house, pair, partner);
-    if (house != House::block && cellBlock[pair] == cellBlock[partner]) clearHouse(House::block, pair, partner);
-    if (!s_.g.stepFound) return false;
-    pruneCandidates(s_.g);
-    buildPositionTables(s_.g);
-    return true;
-  }
-
- private:
-  void clearHouse(House house, CellIndex pair, CellIndex partner) {
-    GridState& g = s_.g;
-    const std::string& digits = g.candidateText[pair];
-    const int first = digits.front() - '0', second = digits.back() - '0';
-    const int r = cellRow[pair] - 1, c = cellColumn[pair] - 1, b = cellBlock[pair] - 1;
-    for (int k = 0; k < 9; ++k) {
-      const CellIndex cell = house == House::row ? 9 * r + k : house == House::column ? 9 * k + c : blockCells[b][k];
-      if (g.candidateMask[cell] == 0 || cell == pair || cell == partner) continue;
-      for (const int d : {first, second}) {
-        if (!(g.candidateMask[cell] & digitBit[d])) continue;
-        if (headers_ == 0) writeHeader(pair, partner);
-        g.candidateMask[cell] &= ~digitBit[d];
-        s_.appendEntry(std::to_string(d) + " from r" + std::to_string(cellRow[cell]) + "c" +
-                       std::to_string(cellColumn[cell]) + " , ");
-        g.stepFound = true;
-      }
-    }
-  }
-
-  void writeHeader(CellIndex pair, CellIndex partner) {
-    const std::string cells = cellLabel(pair) + " , " + cellLabel(partner);
-    const std::string& digits = s_.g.candidateText[pair];
-    s_.writeStepLine(
-        s_.text("NAKED PAIR " + digits + " ,  cells " + cells, "COPPIA NUDA " + digits + " , celle " + cells));
-    ++headers_;
-    s_.writeDetailLine(s_.text(" * deleted ", " * eliminato "));
-    s_.applyLevelRule(4);
-  }
-
-  SilentStep& s_;
-  int headers_ = 0;
-};
-
-}  // namespace
-
 void nakedpair(SilentStep& s) {
   GridState& g = s.g;
-  NakedPairStep step(s);
   g.stepFound = false;
-  for (CellIndex i = 0; i < 81; ++i) {
-    const int mask = g.candidateMask[i];
-    if (mask <= 0 || g.candidateText[i].size() != 2) continue;
-    const int r = cellRow[i] - 1, c = cellColumn[i] - 1, b = cellBlock[i] - 1;
-    for (int j = c + 1; j < 9; ++j)
-      if (g.candidateMask[9 * r + j] == mask && step.clear(House::row, i, 9 * r + j)) return;
-    for (int j = r + 1; j < 9; ++j)
-      if (g.candidateMask[9 * j + c] == mask && step.clear(House::column, i, 9 * j + c)) return;
-    for (int k = 0; k < 9; ++k) {
-      const CellIndex p = blockCells[b][k];
-      if (p > i && g.candidateMask[p] == mask && step.clear(House::block, i, p)) return;
-    }
+  const std::optional<SubsetFinding> f = nakedPairFinding(g);
+  if (!f) return;
+  const std::string digits = std::to_string(f->digits[0]) + std::to_string(f->digits[1]);
+  const std::string cells = cellLabel(f->cells[0]) + " , " + cellLabel(f->cells[1]);
+  s.writeStepLine(s.text("NAKED PAIR " + digits + " ,  cells " + cells, "COPPIA NUDA " + digits + " , celle " + cells));
+  s.writeDetailLine(s.text(" * deleted ", " * eliminato "));
+  s.applyLevelRule(4);
+  for (const Candidate& e : f->eliminations) {
+    g.candidateMask[e.cell] &= ~digitBit[e.digit];
+    s.appendEntry(std::to_string(e.digit) + " from " + cellLabel(e.cell) + " , ");
   }
+  g.stepFound = true;
+  pruneCandidates(g);
+  buildPositionTables(g);
 }
 
 }  // namespace nivora

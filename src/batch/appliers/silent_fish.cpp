@@ -6,28 +6,35 @@ namespace nivora {
 
 namespace {
 
-void writeHeader(SilentStep& s, const FishFinding& f) {
+// The 1-based numbers of 0-based lines, one character each.
+std::string lineNumbers(const std::vector<int>& lines) {
+  std::string out;
+  for (int line : lines) out += std::to_string(line + 1);
+  return out;
+}
+
+void writeHeader(SilentStep& s, const FishTexts& texts, const FishFinding& f) {
   s.g.stepFound = true;
-  const bool rows = f.kind == "row";
+  const bool rows = f.baseKind == HouseKind::row;
   const std::string digit = std::to_string(f.digit);
-  s.writeStepLine(s.text(f.englishHead + digit + " in" + (rows ? " rows " : " columns ") + f.baseNumbers +
-                             (rows ? " columns " : " rows ") + f.coverNumbers,
-                         f.italianHead + digit + " nelle" + (rows ? " righe " : " colonne ") + f.baseNumbers +
-                             (rows ? " colonne " : " righe ") + f.coverNumbers));
-  s.writeDetailLine(s.text(" * deleted ", f.italianDetail) + digit + " from ");
-  s.applyLevelRule(f.level);
+  const std::string bases = lineNumbers(f.baseLines), covers = lineNumbers(f.coverLines);
+  s.writeStepLine(s.text(texts.englishHead + digit + " in" + (rows ? " rows " : " columns ") + bases +
+                             (rows ? " columns " : " rows ") + covers,
+                         texts.italianHead + digit + " nelle" + (rows ? " righe " : " colonne ") + bases +
+                             (rows ? " colonne " : " righe ") + covers));
+  s.writeDetailLine(s.text(" * deleted ", texts.italianDetail) + digit + " from ");
+  s.applyLevelRule(texts.level);
 }
 
 }  // namespace
 
-void applySilentFish(SilentStep& s, const FishFinding& f) {
+void applySilentFish(SilentStep& s, const FishTexts& texts, const FishFinding& f) {
   GridState& g = s.g;
   g.stepFound = false;
-  if (f.kind != "row" && f.kind != "column") return;
-  for (const Elimination& e : f.removals) {
+  for (const Candidate& e : f.eliminations) {
     const int bit = digitBit[e.digit];
     if (!(g.candidateMask[e.cell] & bit)) continue;
-    if (!g.stepFound) writeHeader(s, f);
+    if (!g.stepFound) writeHeader(s, texts, f);
     g.candidateMask[e.cell] &= ~bit;
     s.appendEntry("  " + cellLabel(e.cell) + " , ");
   }
@@ -35,12 +42,6 @@ void applySilentFish(SilentStep& s, const FishFinding& f) {
     pruneCandidates(g);
     buildPositionTables(g);
   }
-}
-
-std::string lineNumbers(std::initializer_list<int> lines) {
-  std::string out;
-  for (int line : lines) out += std::to_string(line + 1);
-  return out;
 }
 
 }  // namespace nivora

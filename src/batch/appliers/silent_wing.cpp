@@ -4,19 +4,19 @@
 
 namespace nivora {
 
-void applySilentWing(SilentStep& s, const WingFinding& f) {
+void applySilentWing(SilentStep& s, const WingTexts& texts, const WingFinding& f) {
   GridState& g = s.g;
   g.stepFound = true;
+  std::string digits;
+  for (int d : f.digits) digits += std::to_string(d);
   const std::string cells = " in " + cellLabel(f.pivot) + ", " + cellLabel(f.wing1) + ", " + cellLabel(f.wing2);
-  s.writeStepLine(s.text(f.englishHead, f.italianHead) + f.digits + cells);
-  s.writeDetailLine(s.text(" * deleted ", " * eliminato ") + std::to_string(f.z) + " from ");
-  const int bit = digitBit[f.z];
-  for (const Elimination& e : f.removals) {
-    if (!(g.candidateMask[e.cell] & bit)) continue;
-    g.candidateMask[e.cell] &= ~bit;
+  s.writeStepLine(s.text(texts.englishHead, texts.italianHead) + digits + cells);
+  s.writeDetailLine(s.text(" * deleted ", " * eliminato ") + std::to_string(f.z()) + " from ");
+  for (const Candidate& e : f.eliminations) {
+    g.candidateMask[e.cell] &= ~digitBit[e.digit];
     s.appendEntry("  " + cellLabel(e.cell) + " , ");
   }
-  s.applyLevelRule(f.level);
+  s.applyLevelRule(texts.level);
   pruneCandidates(g);
   buildPositionTables(g);
 }

@@ -34,7 +34,7 @@ void applyTypeTwo(SilentStep& s, const UniqueRectangleSearch& found, const Finde
   s.writeStepLine(
       s.text("UNIQUE RECTANGLE Type 2 in " + cornerList(found), "RETTANGOLO UNICO in " + cornerList(found)));
   // One line per cell that still holds the extra digit; a cell listed twice is named once.
-  for (const CandidateRef& e : changes.eliminations) {
+  for (const Candidate& e : changes.eliminations) {
     const std::string tail = std::to_string(e.digit) + " from " + cellLabel(e.cell);
     s.writeDetailLine(s.text(" * deleting " + tail, " * elimino " + tail));
     g.candidateMask[e.cell] &= ~digitBit[e.digit];

@@ -32,14 +32,14 @@ void applyEliminations(SilentStep& s, const XColourSearch& found) {
   writeColourClasses(s, found);
   s.writeDetailLine(s.text(" * deleted number " + d + " from", " * eliminato il candidato " + d + " da"));
   // A cell listed twice is deleted and named once.
-  for (const CandidateRef& e : changes.eliminations) {
+  for (const Candidate& e : changes.eliminations) {
     s.appendEntry(xColourDeletionEntry(e.cell));
     g.candidateMask[e.cell] &= ~digitBit[e.digit];
   }
   g.stepFound = true;
   if (!changes.placements.empty()) {
     s.writeDetailLine(s.text(" * placed " + d + " in ", " * inserito " + d + " in "));
-    for (const CandidateRef& p : changes.placements) {
+    for (const Candidate& p : changes.placements) {
       s.appendEntry(changedCellEntry(p.cell));
       placeDigit(g, p.cell, p.digit);
     }
@@ -59,7 +59,7 @@ void applyContradiction(SilentStep& s, const XColourSearch& found) {
   s.applyLevelRule(16);
   writeColourClasses(s, found);
   s.writeDetailLine(s.text(" * entered " + d + " in ", " * inserito " + d + " in "));
-  for (const CandidateRef& p : changes.placements) {
+  for (const Candidate& p : changes.placements) {
     s.appendEntry(changedCellEntry(p.cell));
     placeDigit(g, p.cell, p.digit);
   }

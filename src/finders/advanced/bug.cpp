@@ -2,13 +2,11 @@
 
 #include <bit>
 
-#include "finders/advanced/cell_geometry.h"
+#include "grid/house_geometry.h"
 
 namespace nivora {
 
 namespace {
-
-using namespace geometry;
 
 int candidateCount(const GridState& g, CellIndex c) { return std::popcount(static_cast<unsigned>(g.candidateMask[c])); }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/house_geometry.h"
+
 namespace nivora {
 
 namespace {
@@ -92,12 +94,10 @@ class ChainSearch {
     ensureEntries(261);
     for (int d = 1; d <= 9; ++d) {
       int p = 0, q = 0;
-      for (int r = 0; r < 9; ++r)
-        if (twoPositions(g_.rowPositionMask[d][r], p, q)) takeLink(9 * r + p, 9 * r + q, d);
-      for (int b = 0; b < 9; ++b)
-        if (twoPositions(g_.blockPositionMask[d][b], p, q)) takeLink(blockCells[b][p], blockCells[b][q], d);
-      for (int c = 0; c < 9; ++c)
-        if (twoPositions(g_.columnPositionMask[d][c], p, q)) takeLink(9 * p + c, 9 * q + c, d);
+      for (HouseKind kind : {HouseKind::row, HouseKind::block, HouseKind::column})
+        for (int h = 0; h < 9; ++h)
+          if (twoPositions(positionMask(g_, kind, d, h), p, q))
+            takeLink(houseCell(kind, h, p), houseCell(kind, h, q), d);
     }
     t_.bestChainLength = bestLength_;
   }
@@ -164,19 +164,16 @@ class ChainSearch {
     } else if (bitCount(cellMask) == 2) {
       add(n, n.cell, lowestDigit(cellMask & ~digitMask), true);
     }
-    const int r = cellRow[n.cell] - 1, c = cellColumn[n.cell] - 1, b = cellBlock[n.cell] - 1;
-    houseStep(n, g_.rowPositionMask[n.digit][r], [r](int p) { return 9 * r + p; });
-    houseStep(n, g_.columnPositionMask[n.digit][c], [c](int p) { return 9 * p + c; });
-    houseStep(n, g_.blockPositionMask[n.digit][b], [b](int p) { return static_cast<int>(blockCells[b][p]); });
+    for (HouseKind kind : houseKinds) houseStep(n, kind, houseOf(kind, n.cell));
   }
 
-  template <typename CellAt>
-  void houseStep(const Node& n, unsigned positions, CellAt cellAt) {
+  void houseStep(const Node& n, HouseKind kind, int house) {
+    const unsigned positions = positionMask(g_, kind, n.digit, house);
     const int count = bitCount(positions);
     if (count <= 1) return;
     if (!n.on && count != 2) return;
     for (unsigned m = positions; m; m &= m - 1) {
-      const int x = cellAt(lowestDigit(m));
+      const int x = houseCell(kind, house, lowestDigit(m));
       if (x == n.cell) continue;
       const bool twoCandidates = candidateCount(g_, x) == 2;
       if (xy_ && !twoCandidates) continue;

@@ -3,13 +3,11 @@
 #include <array>
 #include <bit>
 
-#include "finders/advanced/cell_geometry.h"
+#include "grid/house_geometry.h"
 
 namespace nivora {
 
 namespace {
-
-using namespace geometry;
 
 class ColourScan {
  public:
@@ -111,12 +109,11 @@ ColourSearch searchColours(const GridState& g, ChainTables& tables) {
     scan.startDigit();
     for (HouseKind kind : {HouseKind::block, HouseKind::row, HouseKind::column}) {
       for (int house = 0; house < 9; ++house) {
-        const unsigned places = geometry::positionMask(g, kind, r.digit, house);
+        const unsigned places = positionMask(g, kind, r.digit, house);
         if (std::popcount(places) != 2) continue;
         const int first = std::countr_zero(places);
         const int second = 31 - std::countl_zero(places);
-        if (scan.followStart(geometry::houseCell(kind, house, first), geometry::houseCell(kind, house, second)))
-          return r;
+        if (scan.followStart(houseCell(kind, house, first), houseCell(kind, house, second))) return r;
       }
     }
   }

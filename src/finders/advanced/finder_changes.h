@@ -3,19 +3,13 @@
 // deletes and the digits it places, in the applier's order (every deletion before any placement).
 #include <vector>
 
-#include "grid/constant_tables.h"
+#include "grid/candidate.h"
 
 namespace nivora {
 
-struct CandidateRef {
-  CellIndex cell = noCell;
-  int digit = 0;
-  bool operator==(const CandidateRef&) const = default;
-};
-
 struct FinderChanges {
-  std::vector<CandidateRef> eliminations;  // each candidate once, and only while the cell holds it
-  std::vector<CandidateRef> placements;    // cellValue := digit, candidateMask := 0, filledCount + 1
+  CandidateList eliminations;  // each candidate once, and only while the cell holds it
+  CandidateList placements;    // cellValue := digit, candidateMask := 0, filledCount + 1
   bool empty() const { return eliminations.empty() && placements.empty(); }
 };
 

@@ -4,6 +4,7 @@
 
 #include "finders/advanced/forcing_chain.h"
 #include "finders/advanced/forcing_net_builder.h"
+#include "grid/house_geometry.h"
 
 namespace nivora {
 
@@ -21,32 +22,8 @@ int indexChars(int i) { return i < 10 ? 2 : i < 100 ? 3 : i < 1000 ? 4 : 5; }
 int candidateKey(int cell, int digit) { return 10 * cell + digit; }
 int nodeKey(int cell, int digit, bool on) { return 2 * candidateKey(cell, digit) + (on ? 1 : 0); }
 
-// Houses by kind: 0 row, 1 column, 2 block.
-int houseCell(int kind, int house, int p) {
-  return kind == 0 ? 9 * house + p : kind == 1 ? 9 * p + house : blockCells[house][p];
-}
-
 int otherDigit(unsigned mask, int digit) { return std::countr_zero(mask & ~(1u << digit)); }
 bool isSingle(unsigned m) { return m && !(m & (m - 1)); }
-
-// Row, column and block of each cell, and its position within each.
-struct Place {
-  std::uint8_t house[3];
-  std::uint8_t position[3];
-};
-std::array<Place, 81> makePlaces() {
-  std::array<Place, 81> out{};
-  for (int c = 0; c < 81; ++c) {
-    out[c].house[0] = static_cast<std::uint8_t>(c / 9);
-    out[c].house[1] = static_cast<std::uint8_t>(c % 9);
-    out[c].house[2] = static_cast<std::uint8_t>(cellBlock[c] - 1);
-    out[c].position[0] = static_cast<std::uint8_t>(c % 9);
-    out[c].position[1] = static_cast<std::uint8_t>(c / 9);
-    out[c].position[2] = static_cast<std::uint8_t>(blockPosition(c));
-  }
-  return out;
-}
-const std::array<Place, 81> places = makePlaces();
 
 }  // namespace
 
@@ -62,14 +39,12 @@ void ForcingNetBuilder::load(const GridState& g) {
     for (auto& digit : kind) digit.fill(0);
   for (int c = 0; c < 81; ++c)
     for (unsigned m = candidates_[c]; m; m &= m - 1)
-      for (int kind = 0; kind < 3; ++kind)
-        candidatePositions_[kind][std::countr_zero(m)][places[c].house[kind]] |=
-            static_cast<std::uint16_t>(1u << places[c].position[kind]);
+      for (HouseKind kind : houseKinds)
+        candidatePositions_[kindIndex(kind)][std::countr_zero(m)][houseOf(kind, c)] |=
+            static_cast<std::uint16_t>(1u << positionInHouse(kind, c));
   for (int d = 0; d <= 9; ++d)
     for (int h = 0; h < 9; ++h) {
-      positions_[0][d][h] = g.rowPositionMask[d][h];
-      positions_[1][d][h] = g.columnPositionMask[d][h];
-      positions_[2][d][h] = g.blockPositionMask[d][h];
+      for (HouseKind kind : houseKinds) positions_[kindIndex(kind)][d][h] = positionMask(g, kind, d, h);
     }
 }
 
@@ -117,8 +92,8 @@ void ForcingNetBuilder::reach(int x, int e, bool on) {
   const std::uint16_t digit = static_cast<std::uint16_t>(1u << e);
   (on ? cellOn_ : cellOff_)[x] |= digit;
   auto& house = on ? houseOn_ : houseOff_;
-  for (int kind = 0; kind < 3; ++kind)
-    house[kind][places[x].house[kind]][e] |= static_cast<std::uint16_t>(1u << places[x].position[kind]);
+  for (HouseKind kind : houseKinds)
+    house[kindIndex(kind)][houseOf(kind, x)][e] |= static_cast<std::uint16_t>(1u << positionInHouse(kind, x));
 }
 
 bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
@@ -150,7 +125,6 @@ bool ForcingNetBuilder::expand(int head) {
   const bool on = node.on;
   const unsigned cands = candidates_[y];
   const int count = candidateCount_[y];
-  const Place& place = places[y];
   if (on) {
     for (unsigned m = cands & ~(1u << d); m; m &= m - 1)
       if (add(y, std::countr_zero(m), false, false)) return true;
@@ -170,13 +144,12 @@ bool ForcingNetBuilder::expand(int head) {
   }
   if (!on) {
     // House forcing: block, row, column; the only place left undecided when the others are OFF.
-    static constexpr int kinds[3] = {2, 0, 1};
-    for (int kind : kinds) {
-      const int house = place.house[kind];
-      if (houseOn_[kind][house][d]) continue;
-      const unsigned self = 1u << place.position[kind];
-      const unsigned off = houseOff_[kind][house][d] & ~self;
-      const unsigned undecided = candidatePositions_[kind][d][house] & ~houseOff_[kind][house][d] & ~self;
+    for (HouseKind kind : {HouseKind::block, HouseKind::row, HouseKind::column}) {
+      const int k = kindIndex(kind), house = houseOf(kind, y);
+      if (houseOn_[k][house][d]) continue;
+      const unsigned self = 1u << positionInHouse(kind, y);
+      const unsigned off = houseOff_[k][house][d] & ~self;
+      const unsigned undecided = candidatePositions_[k][d][house] & ~houseOff_[k][house][d] & ~self;
       if (!isSingle(undecided)) continue;
       int offNodes[9], n = 0;
       for (unsigned m = off; m; m &= m - 1)
@@ -186,9 +159,9 @@ bool ForcingNetBuilder::expand(int head) {
     }
   }
   // House rules: row, column, block.
-  for (int kind = 0; kind < 3; ++kind) {
-    const int house = place.house[kind];
-    const unsigned where = positions_[kind][d][house];
+  for (HouseKind kind : houseKinds) {
+    const int house = houseOf(kind, y);
+    const unsigned where = positions_[kindIndex(kind)][d][house];
     if (!where || isSingle(where)) continue;
     if (on) {
       for (unsigned m = where; m; m &= m - 1) {

@@ -3,6 +3,7 @@
 
 #include "finders/advanced/nishio.h"
 #include "finders/basic/singles.h"
+#include "grid/house_geometry.h"
 #include "grid/refresh_chain.h"
 
 namespace nivora {
@@ -16,16 +17,17 @@ void setEntry(std::vector<int>& table, int k, int value) {
 
 // Unions of the candidate masks of each house of one kind into the scratch slots, then the
 // first digit that the house neither holds nor can still take.
-bool houseContradiction(GridState& g, ChainTables& t, const char* kind, int firstSlot, CellIndex (*cellAt)(int, int)) {
+bool houseContradiction(GridState& g, ChainTables& t, HouseKind kind, const char* kindText) {
   for (int h = 0; h < 9; ++h) {
     int u = 0;
-    for (int k = 0; k < 9; ++k) u |= g.candidateMask[cellAt(h, k)];
-    g.candidateMask[firstSlot + h] = u;
+    for (int k = 0; k < 9; ++k) u |= g.candidateMask[houseCell(kind, h, k)];
+    g.candidateMask[houseSlot(kind, h)] = u;
   }
   for (int h = 0; h < 9; ++h)
     for (int d = 1; d <= 9; ++d) {
-      if ((g.exclusionMask[firstSlot + h] & digitBit[d]) || (g.candidateMask[firstSlot + h] & digitBit[d])) continue;
-      t.contradictionKind = kind;
+      const int slot = houseSlot(kind, h);
+      if ((g.exclusionMask[slot] & digitBit[d]) || (g.candidateMask[slot] & digitBit[d])) continue;
+      t.contradictionKind = kindText;
       t.contradictionIndex = h;
       t.contradictionDigit = d;
       t.contradictionFound = true;
@@ -34,10 +36,6 @@ bool houseContradiction(GridState& g, ChainTables& t, const char* kind, int firs
     }
   return false;
 }
-
-CellIndex rowCell(int h, int k) { return 9 * h + k; }
-CellIndex columnCell(int h, int k) { return h + 9 * k; }
-CellIndex blockCell(int h, int k) { return blockCells[h][k]; }
 
 }  // namespace
 
@@ -51,9 +49,8 @@ bool findContradiction(GridState& g, ChainTables& t) {
     t.contradictionFound = true;
     return true;
   }
-  return houseContradiction(g, t, "row", rowSlot(0), rowCell) ||
-         houseContradiction(g, t, "column", columnSlot(0), columnCell) ||
-         houseContradiction(g, t, "block", blockSlot(0), blockCell);
+  return houseContradiction(g, t, HouseKind::row, "row") || houseContradiction(g, t, HouseKind::column, "column") ||
+         houseContradiction(g, t, HouseKind::block, "block");
 }
 
 void propagateSingles(GridState& g, ChainTables& t, bool* insData) {

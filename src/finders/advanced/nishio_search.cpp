@@ -10,35 +10,31 @@
 #include <vector>
 
 #include "finders/advanced/nishio.h"
+#include "grid/house_geometry.h"
 #include "platform/event_pump.h"
 
 namespace nivora {
 
 namespace {
 
-// Houses: rows 0..8, columns 9..17, blocks 18..26.
+// A cell's houses in the numbering of houseNumber: its row, column and block, and its position
+// within each of them.
 struct CellGeometry {
-  std::array<std::uint8_t, 3> house;     // its row, column and block
-  std::array<std::uint8_t, 3> position;  // its position within each of them
-  std::array<std::uint8_t, 20> peers;    // the other cells of its three houses
+  std::array<std::uint8_t, 3> house;
+  std::array<std::uint8_t, 3> position;
 };
 
-std::array<CellGeometry, 81> makeGeometry() {
+constexpr std::array<CellGeometry, 81> makeGeometry() {
   std::array<CellGeometry, 81> geo{};
-  for (int c = 0; c < 81; ++c) {
-    const int r = c / 9, k = c % 9, b = cellBlock[c] - 1;
-    geo[c].house = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(9 + k), static_cast<std::uint8_t>(18 + b)};
-    geo[c].position = {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(r),
-                       static_cast<std::uint8_t>(blockPosition(c))};
-    int n = 0;
-    for (int o = 0; o < 81; ++o)
-      if (o != c && (o / 9 == r || o % 9 == k || cellBlock[o] - 1 == b))
-        geo[c].peers[n++] = static_cast<std::uint8_t>(o);
-  }
+  for (CellIndex c = 0; c < 81; ++c)
+    for (HouseKind kind : houseKinds) {
+      geo[c].house[kindIndex(kind)] = static_cast<std::uint8_t>(houseNumber(kind, houseOf(kind, c)));
+      geo[c].position[kindIndex(kind)] = static_cast<std::uint8_t>(positionInHouse(kind, c));
+    }
   return geo;
 }
 
-const std::array<CellGeometry, 81> geometry = makeGeometry();
+constexpr std::array<CellGeometry, 81> geometry = makeGeometry();
 
 // A set of cells kept in two words, so the lowest member is found with one count of zeros.
 struct CellSet {
@@ -105,7 +101,7 @@ struct Board {
     }
     refreshFlags(c);
     const std::uint16_t bit = static_cast<std::uint16_t>(digitBit[d]);
-    for (int p : geometry[c].peers) {
+    for (int p : peers(c)) {
       if (!(cand[p] & bit)) continue;
       cand[p] &= static_cast<std::uint16_t>(~bit);
       dropPlace(p, d);
@@ -116,14 +112,12 @@ struct Board {
   // The first single in the order of the propagation: hidden singles by block, row, column
   // (house outer, digit inner), then the naked single of the lowest cell. Cell -1: none.
   void nextSingle(int& cell, int& digit) const {
-    static constexpr int kindOrder[3] = {18, 0, 9};
-    for (int first : kindOrder)
-      for (int h = first; h < first + 9; ++h) {
+    for (HouseKind kind : {HouseKind::block, HouseKind::row, HouseKind::column})
+      for (int i = 0; i < 9; ++i) {
+        const int h = houseNumber(kind, i);
         if (!single[h]) continue;
         digit = std::countr_zero(static_cast<unsigned>(single[h]));
-        const int p = std::countr_zero(static_cast<unsigned>(pos[h][digit]));
-        const int i = h - first;
-        cell = first == 18 ? blockCells[i][p] : first == 0 ? 9 * i + p : 9 * p + i;
+        cell = houseCell(kind, i, std::countr_zero(static_cast<unsigned>(pos[h][digit])));
         return;
       }
     cell = naked.first();

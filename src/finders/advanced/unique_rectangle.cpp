@@ -3,13 +3,11 @@
 #include <array>
 #include <bit>
 
-#include "finders/advanced/cell_geometry.h"
+#include "grid/house_geometry.h"
 
 namespace nivora {
 
 namespace {
-
-using namespace geometry;
 
 int candidateCount(const GridState& g, CellIndex c) { return std::popcount(static_cast<unsigned>(g.candidateMask[c])); }
 

@@ -3,13 +3,11 @@
 #include <bit>
 #include <bitset>
 
-#include "finders/advanced/cell_geometry.h"
+#include "grid/house_geometry.h"
 
 namespace nivora {
 
 namespace {
-
-using namespace geometry;
 
 constexpr std::uint8_t unvisited = 0;
 constexpr std::uint8_t off = 1;
@@ -146,13 +144,12 @@ XColourSearch searchXColours(const GridState& g, ChainTables& tables) {
   std::bitset<81 * 81> linkDone;
   for (r.digit = 1; r.digit <= 9; ++r.digit) {
     linkDone.reset();
-    for (geometry::HouseKind kind :
-         {geometry::HouseKind::row, geometry::HouseKind::block, geometry::HouseKind::column}) {
+    for (HouseKind kind : {HouseKind::row, HouseKind::block, HouseKind::column}) {
       for (int house = 0; house < 9; ++house) {
-        const unsigned places = geometry::positionMask(g, kind, r.digit, house);
+        const unsigned places = positionMask(g, kind, r.digit, house);
         if (std::popcount(places) != 2) continue;
-        const CellIndex a = geometry::houseCell(kind, house, std::countr_zero(places));
-        const CellIndex b = geometry::houseCell(kind, house, 31 - std::countl_zero(places));
+        const CellIndex a = houseCell(kind, house, std::countr_zero(places));
+        const CellIndex b = houseCell(kind, house, 31 - std::countl_zero(places));
         if (linkDone[81 * a + b]) continue;
         if (scan.followLink(a, b)) return r;
         linkDone[81 * a + b] = true;

@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 
+#include "grid/house_geometry.h"
+
 namespace nivora {
 
 namespace {
@@ -86,16 +88,16 @@ void searchFish(const GridState& g, FishOutputs<N> out) {
 }
 
 template <int N>
-EliminationList fishEliminations(const GridState& g, const std::string& kind, int digit,
-                                 const std::array<int, N>& baseLines, const std::array<int, N>& coverLines) {
-  EliminationList out;
+CandidateList fishEliminations(const GridState& g, const std::string& kind, int digit,
+                               const std::array<int, N>& baseLines, const std::array<int, N>& coverLines) {
+  CandidateList out;
   if (kind != "row" && kind != "column") return out;
   for (int coverLine : coverLines)
     for (int i = 0; i < 9; ++i) {
       bool isBase = false;
       for (int b : baseLines) isBase = isBase || b == i;
       if (isBase) continue;
-      const CellIndex c = kind == "row" ? 9 * i + coverLine : 9 * coverLine + i;
+      const CellIndex c = houseCell(kind == "row" ? HouseKind::column : HouseKind::row, coverLine, i);
       if (g.candidateMask[c] & digitBit[digit]) out.push_back({c, digit});
     }
   return out;
@@ -115,12 +117,12 @@ void searchJellyfish(const GridState& g, JellyfishResult& r) {
                     {&r.coverLine1, &r.coverLine2, &r.coverLine3, &r.coverLine4}});
 }
 
-EliminationList swordfishEliminations(const GridState& g, const SwordfishResult& r) {
+CandidateList swordfishEliminations(const GridState& g, const SwordfishResult& r) {
   return fishEliminations<3>(g, r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3},
                              {r.coverLine1, r.coverLine2, r.coverLine3});
 }
 
-EliminationList jellyfishEliminations(const GridState& g, const JellyfishResult& r) {
+CandidateList jellyfishEliminations(const GridState& g, const JellyfishResult& r) {
   return fishEliminations<4>(g, r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3, r.baseLine4},
                              {r.coverLine1, r.coverLine2, r.coverLine3, r.coverLine4});
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "finders/basic/elimination.h"
+#include "grid/candidate.h"
 #include "grid/grid_state.h"
 
 namespace nivora {
@@ -32,7 +32,7 @@ void searchJellyfish(const GridState& g, JellyfishResult& r);
 
 // The digit goes from every other cell of the cover lines (cover by cover in reported order,
 // along the line); empty unless kind is "row" or "column".
-EliminationList swordfishEliminations(const GridState& g, const SwordfishResult& r);
-EliminationList jellyfishEliminations(const GridState& g, const JellyfishResult& r);
+CandidateList swordfishEliminations(const GridState& g, const SwordfishResult& r);
+CandidateList jellyfishEliminations(const GridState& g, const JellyfishResult& r);
 
 }  // namespace nivora

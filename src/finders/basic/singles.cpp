@@ -1,19 +1,11 @@
 #include "finders/basic/singles.h"
 
+#include "grid/house_geometry.h"
 #include "grid/refresh_chain.h"
 
 namespace nivora {
 
 namespace {
-
-// The cell at position p of house h of the given kind (0 block, 1 row, 2 column).
-CellIndex houseCell(int kind, int h, int p) {
-  switch (kind) {
-    case 0: return blockCells[h][p];
-    case 1: return 9 * h + p;
-    default: return h + 9 * p;
-  }
-}
 
 std::string hiddenSingle(const PositionTable& table) {
   for (int h = 0; h < 9; ++h)
@@ -24,7 +16,7 @@ std::string hiddenSingle(const PositionTable& table) {
   return "";
 }
 
-SingleStep decodeHidden(const std::string& r, int kind) {
+SingleStep decodeHidden(const std::string& r, HouseKind kind) {
   if (r.size() != 3) return {};
   return {r[0] - '0', houseCell(kind, r[1] - '0', r[2] - '0')};
 }
@@ -32,18 +24,22 @@ SingleStep decodeHidden(const std::string& r, int kind) {
 }  // namespace
 
 std::string searchOneMissing(const GridState& g) {
-  static constexpr char letters[3] = {'b', 'r', 'c'};
-  static constexpr int firstSlot[3] = {99, 81, 90};
-  for (int kind = 0; kind < 3; ++kind)
+  // Blocks first, then rows, then columns, each named by its letter.
+  struct Scan {
+    HouseKind kind;
+    char letter;
+  };
+  static constexpr Scan order[3] = {{HouseKind::block, 'b'}, {HouseKind::row, 'r'}, {HouseKind::column, 'c'}};
+  for (const auto [kind, letter] : order)
     for (int h = 0; h < 9; ++h) {
-      const int missing = allDigits - g.exclusionMask[firstSlot[kind] + h];
+      const int missing = allDigits - g.exclusionMask[houseSlot(kind, h)];
       if (!isSingleDigit(missing)) continue;
       for (int p = 0; p < 9; ++p) {
         const CellIndex c = houseCell(kind, h, p);
         const int m = g.candidateMask[c];
         if (m <= 0) continue;
         if (!isSingleDigit(m)) return "";
-        return std::string(1, letters[kind]) + std::to_string(bitToDigit(m)) + std::to_string(c);
+        return std::string(1, letter) + std::to_string(bitToDigit(m)) + std::to_string(c);
       }
     }
   return "";
@@ -65,9 +61,9 @@ SingleStep decodeOneMissing(const std::string& r) {
   if (r.size() < 3) return {};
   return {r[1] - '0', std::stoi(r.substr(2))};
 }
-SingleStep decodeSingleInBlock(const std::string& r) { return decodeHidden(r, 0); }
-SingleStep decodeSingleInRow(const std::string& r) { return decodeHidden(r, 1); }
-SingleStep decodeSingleInColumn(const std::string& r) { return decodeHidden(r, 2); }
+SingleStep decodeSingleInBlock(const std::string& r) { return decodeHidden(r, HouseKind::block); }
+SingleStep decodeSingleInRow(const std::string& r) { return decodeHidden(r, HouseKind::row); }
+SingleStep decodeSingleInColumn(const std::string& r) { return decodeHidden(r, HouseKind::column); }
 SingleStep decodeSingleInCell(const std::string& r) {
   if (r.size() < 2) return {};
   return {r[0] - '0', std::stoi(r.substr(1))};

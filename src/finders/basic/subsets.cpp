@@ -1,15 +1,19 @@
 #include "finders/basic/subsets.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
-#include "finders/basic/house_cells.h"
+#include "finders/basic/subset_finding.h"
+#include "grid/house_geometry.h"
 
 namespace nivora {
 
 namespace {
 
 int popcount(unsigned v) { return std::popcount(v); }
+
+constexpr std::array<const char*, 3> kindTexts{"row", "column", "block"};
 
 // The outputs of an N-subset finder, pointing into its result struct.
 template <int N>
@@ -21,9 +25,9 @@ struct SubsetOutputs {
 };
 
 template <int N>
-void writePattern(SubsetOutputs<N>& out, int kind, const char* subset, const std::array<int, N>& digits,
+void writePattern(SubsetOutputs<N>& out, HouseKind kind, const char* subset, const std::array<int, N>& digits,
                   const std::array<CellIndex, N>& cells) {
-  out.houseKind = houses::kindText(kind);
+  out.houseKind = kindTexts[kindIndex(kind)];
   out.subsetKind = subset;
   for (int k = 0; k < N; ++k) {
     *out.digits[k] = static_cast<std::uint8_t>(digits[k]);
@@ -34,11 +38,12 @@ void writePattern(SubsetOutputs<N>& out, int kind, const char* subset, const std
 // Naked test of one house: the first N cells (in house order) whose candidates are all N digits
 // or N - 1 of them and nothing else; found when another cell of the house holds one of the digits.
 template <int N>
-bool nakedTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int set, const std::array<int, N>& digits) {
+bool nakedTest(const GridState& g, SubsetOutputs<N>& out, HouseKind kind, int h, int set,
+               const std::array<int, N>& digits) {
   std::array<CellIndex, N> cells{};
   int count = 0;
   for (int p = 0; p < 9 && count < N; ++p) {
-    const CellIndex c = houses::cellAt(kind, h, p);
+    const CellIndex c = houseCell(kind, h, p);
     const int m = g.candidateMask[c];
     const bool inSet = (m & ~set) == 0;
     if (inSet && (m == set || popcount(static_cast<unsigned>(m)) == N - 1)) cells[count++] = c;
@@ -46,7 +51,7 @@ bool nakedTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int s
   if (count < N) return false;
   writePattern<N>(out, kind, "NAKED", digits, cells);
   for (int p = 0; p < 9; ++p) {
-    const CellIndex c = houses::cellAt(kind, h, p);
+    const CellIndex c = houseCell(kind, h, p);
     bool isPattern = false;
     for (CellIndex pc : cells) isPattern = isPattern || pc == c;
     if (!isPattern && g.candidateMask[c] != 0 && (g.candidateMask[c] & set) != 0) return true;
@@ -57,8 +62,9 @@ bool nakedTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int s
 // Hidden test of one house: the union of the digits' positions, in order of first appearance,
 // holds exactly N positions; found when one of those cells holds a digit outside the set.
 template <int N>
-bool hiddenTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int set, const std::array<int, N>& digits) {
-  const PositionMaskTable& positions = houses::positionMasks(g, kind);
+bool hiddenTest(const GridState& g, SubsetOutputs<N>& out, HouseKind kind, int h, int set,
+                const std::array<int, N>& digits) {
+  const PositionMaskTable& positions = positionMasks(g, kind);
   for (int d : digits)
     if (popcount(positions[d][h]) > N) return false;
   std::array<int, 9> unionList{};
@@ -75,7 +81,7 @@ bool hiddenTest(const GridState& g, SubsetOutputs<N>& out, int kind, int h, int 
   }
   if (size != N) return false;
   std::array<CellIndex, N> cells{};
-  for (int k = 0; k < N; ++k) cells[k] = houses::cellAt(kind, h, unionList[k]);
+  for (int k = 0; k < N; ++k) cells[k] = houseCell(kind, h, unionList[k]);
   writePattern<N>(out, kind, "HIDDEN", digits, cells);
   for (CellIndex c : cells)
     if ((g.candidateMask[c] | set) != set) return true;
@@ -100,12 +106,12 @@ void searchSubset(const GridState& g, SubsetOutputs<N> out) {
   // Houses in which more than N + 2 digits still have a place, per kind, ascending.
   std::array<std::array<int, 9>, 3> listed{};
   std::array<int, 3> listedCount{};
-  for (int kind = 0; kind < 3; ++kind) {
-    const PositionMaskTable& positions = houses::positionMasks(g, kind);
+  for (HouseKind kind : houseKinds) {
+    const PositionMaskTable& positions = positionMasks(g, kind);
     for (int h = 0; h < 9; ++h) {
       int withPlace = 0;
       for (int d = 1; d <= 9; ++d) withPlace += positions[d][h] != 0;
-      if (withPlace > N + 2) listed[kind][listedCount[kind]++] = h;
+      if (withPlace > N + 2) listed[kindIndex(kind)][listedCount[kindIndex(kind)]++] = h;
     }
   }
   std::array<int, N> digits{};
@@ -113,10 +119,10 @@ void searchSubset(const GridState& g, SubsetOutputs<N> out) {
   do {
     int set = 0;
     for (int d : digits) set |= digitBit[d];
-    for (int kind = 0; kind < 3; ++kind)
-      for (int i = 0; i < listedCount[kind]; ++i) {
-        const int h = listed[kind][i];
-        if (g.exclusionMask[houses::slotOf(kind, h)] & set) continue;
+    for (HouseKind kind : houseKinds)
+      for (int i = 0; i < listedCount[kindIndex(kind)]; ++i) {
+        const int h = listed[kindIndex(kind)][i];
+        if (g.exclusionMask[houseSlot(kind, h)] & set) continue;
         if (nakedTest<N>(g, out, kind, h, set, digits)) return;
         if (hiddenTest<N>(g, out, kind, h, set, digits)) return;
       }
@@ -124,30 +130,32 @@ void searchSubset(const GridState& g, SubsetOutputs<N> out) {
   out.subsetKind = "";
 }
 
+// The finding the scan variables describe, without its eliminations; none when the kind texts
+// name no pattern.
 template <int N>
-EliminationList subsetEliminations(const GridState& g, const std::string& houseKind, const std::string& subsetKind,
-                                   const std::array<int, N>& digits, const std::array<CellIndex, N>& cells) {
-  EliminationList out;
-  int set = 0;
-  for (int d : digits) set |= digitBit[d];
-  if (subsetKind == "HIDDEN") {
-    for (CellIndex c : cells)
-      for (int d = 1; d <= 9; ++d)
-        if ((g.candidateMask[c] & digitBit[d]) && !(set & digitBit[d])) out.push_back({c, d});
-  } else if (subsetKind == "NAKED") {
-    const int kind = houses::kindOf(houseKind);
-    if (kind < 0) return out;
-    const int h = houses::houseOf(kind, cells[0]);
-    for (int p = 0; p < 9; ++p) {
-      const CellIndex c = houses::cellAt(kind, h, p);
-      bool isPattern = false;
-      for (CellIndex pc : cells) isPattern = isPattern || pc == c;
-      if (g.candidateMask[c] == 0 || isPattern) continue;
-      for (int d : digits)
-        if (g.candidateMask[c] & digitBit[d]) out.push_back({c, d});
-    }
-  }
-  return out;
+std::optional<SubsetFinding> findingOf(const std::string& houseKind, const std::string& subsetKind,
+                                       const std::array<std::uint8_t, N>& digits,
+                                       const std::array<std::uint8_t, N>& cells) {
+  const auto named = std::find(kindTexts.begin(), kindTexts.end(), houseKind);
+  if (named == kindTexts.end() || (subsetKind != "NAKED" && subsetKind != "HIDDEN")) return std::nullopt;
+  const HouseKind kind = houseKinds[named - kindTexts.begin()];
+  return SubsetFinding{subsetKind == "NAKED" ? SubsetKind::naked : SubsetKind::hidden,
+                       kind,
+                       houseOf(kind, cells[0]),
+                       {digits.begin(), digits.end()},
+                       {cells.begin(), cells.end()},
+                       {}};
+}
+
+CandidateList eliminationsOf(const GridState& g, const std::optional<SubsetFinding>& f) {
+  return f ? subsetEliminations(g, *f) : CandidateList{};
+}
+
+std::optional<SubsetFinding> withEliminations(const GridState& g, std::optional<SubsetFinding> f) {
+  if (!f) return f;
+  f->eliminations = subsetEliminations(g, *f);
+  if (f->eliminations.empty()) return std::nullopt;
+  return f;
 }
 
 }  // namespace
@@ -163,14 +171,52 @@ void searchQuad(const GridState& g, QuadResult& r) {
                       {&r.cell1, &r.cell2, &r.cell3, &r.cell4}});
 }
 
-EliminationList tripleEliminations(const GridState& g, const TripleResult& r) {
-  return subsetEliminations<3>(g, r.houseKind, r.subsetKind, {r.digit1, r.digit2, r.digit3},
-                               {r.cell1, r.cell2, r.cell3});
+CandidateList subsetEliminations(const GridState& g, const SubsetFinding& f) {
+  CandidateList out;
+  int set = 0;
+  for (int d : f.digits) set |= digitBit[d];
+  if (f.kind == SubsetKind::hidden) {
+    for (CellIndex c : f.cells)
+      for (int d = 1; d <= 9; ++d)
+        if ((g.candidateMask[c] & digitBit[d]) && !(set & digitBit[d])) out.push_back({c, d});
+    return out;
+  }
+  for (int p = 0; p < 9; ++p) {
+    const CellIndex c = houseCell(f.houseKind, f.house, p);
+    if (g.candidateMask[c] == 0 || std::find(f.cells.begin(), f.cells.end(), c) != f.cells.end()) continue;
+    for (int d : f.digits)
+      if (g.candidateMask[c] & digitBit[d]) out.push_back({c, d});
+  }
+  return out;
 }
 
-EliminationList quadEliminations(const GridState& g, const QuadResult& r) {
-  return subsetEliminations<4>(g, r.houseKind, r.subsetKind, {r.digit1, r.digit2, r.digit3, r.digit4},
-                               {r.cell1, r.cell2, r.cell3, r.cell4});
+namespace {
+
+std::optional<SubsetFinding> rawTriple(const TripleResult& r) {
+  return findingOf<3>(r.houseKind, r.subsetKind, {r.digit1, r.digit2, r.digit3}, {r.cell1, r.cell2, r.cell3});
+}
+
+std::optional<SubsetFinding> rawQuad(const QuadResult& r) {
+  return findingOf<4>(r.houseKind, r.subsetKind, {r.digit1, r.digit2, r.digit3, r.digit4},
+                      {r.cell1, r.cell2, r.cell3, r.cell4});
+}
+
+}  // namespace
+
+CandidateList tripleEliminations(const GridState& g, const TripleResult& r) { return eliminationsOf(g, rawTriple(r)); }
+
+CandidateList quadEliminations(const GridState& g, const QuadResult& r) { return eliminationsOf(g, rawQuad(r)); }
+
+std::optional<SubsetFinding> tripleFinding(const GridState& g) {
+  TripleResult r;
+  searchTriple(g, r);
+  return withEliminations(g, rawTriple(r));
+}
+
+std::optional<SubsetFinding> quadFinding(const GridState& g) {
+  QuadResult r;
+  searchQuad(g, r);
+  return withEliminations(g, rawQuad(r));
 }
 
 }  // namespace nivora

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "finders/basic/elimination.h"
+#include "grid/candidate.h"
 #include "grid/grid_state.h"
 
 namespace nivora {
@@ -35,7 +35,7 @@ void searchQuad(const GridState& g, QuadResult& r);
 // pattern the other cells of its house in house order, each cell's digits in digit order; for a
 // hidden pattern the pattern cells in reported order, each losing every digit outside the set.
 // Empty unless subsetKind is "NAKED" or "HIDDEN".
-EliminationList tripleEliminations(const GridState& g, const TripleResult& r);
-EliminationList quadEliminations(const GridState& g, const QuadResult& r);
+CandidateList tripleEliminations(const GridState& g, const TripleResult& r);
+CandidateList quadEliminations(const GridState& g, const QuadResult& r);
 
 }  // namespace nivora

@@ -2,21 +2,15 @@
 
 #include <bit>
 #include <initializer_list>
-#include <utility>
+
+#include "grid/house_geometry.h"
 
 namespace nivora {
 
 namespace {
 
 int lowestDigit(int mask) { return std::countr_zero(static_cast<unsigned>(mask)); }
-int rowOf(CellIndex c) { return cellRow[c] - 1; }
-int columnOf(CellIndex c) { return cellColumn[c] - 1; }
-int blockOf(CellIndex c) { return cellBlock[c] - 1; }
 char digitChar(int d) { return static_cast<char>('0' + d); }
-
-// The three cells of block b on row r (left to right) or on column c (top to bottom).
-CellIndex blockRowCell(int b, int r, int m) { return 9 * r + 3 * (b % 3) + m; }
-CellIndex blockColumnCell(int b, int c, int m) { return 9 * (3 * (b / 3) + m) + c; }
 
 // Sets an elimination entry: the cell when it holds the bit and is not `excluded`, else 81.
 // Returns whether the entry names a cell.
@@ -44,18 +38,18 @@ bool xyWingTest(const GridState& g, XYWingResult& r, const char* shape, int x, i
     std::uint8_t* first[3] = {&r.elimCell1, &r.elimCell2, &r.elimCell3};
     std::uint8_t* second[3] = {&r.elimCell4, &r.elimCell5, &r.elimCell6};
     for (int m = 0; m < 3; ++m) {
-      const CellIndex c =
-          byRow ? blockRowCell(blockOf(pivot), rowOf(pivot), m) : blockColumnCell(blockOf(pivot), columnOf(pivot), m);
+      const CellIndex c = byRow ? rowCellInBlock(rowOf(pivot), blockOf(pivot), m)
+                                : columnCellInBlock(columnOf(pivot), blockOf(pivot), m);
       any = setEntry(g, *first[m], c, bit, pivot) || any;
     }
     for (int m = 0; m < 3; ++m) {
-      const CellIndex c =
-          byRow ? blockRowCell(blockOf(wing2), rowOf(wing1), m) : blockColumnCell(blockOf(wing2), columnOf(wing1), m);
+      const CellIndex c = byRow ? rowCellInBlock(rowOf(wing1), blockOf(wing2), m)
+                                : columnCellInBlock(columnOf(wing1), blockOf(wing2), m);
       any = setEntry(g, *second[m], c, bit, wing2) || any;
     }
   }
-  any = setEntry(g, r.crossCell1, 9 * rowOf(wing1) + columnOf(wing2), bit, pivot) || any;
-  any = setEntry(g, r.crossCell2, 9 * rowOf(wing2) + columnOf(wing1), bit, pivot) || any;
+  any = setEntry(g, r.crossCell1, cellAt(rowOf(wing1), columnOf(wing2)), bit, pivot) || any;
+  any = setEntry(g, r.crossCell2, cellAt(rowOf(wing2), columnOf(wing1)), bit, pivot) || any;
   if (any) r.kind = shape;
   r.pairDigits = {digitChar(x), digitChar(y)};
   return any;
@@ -68,7 +62,7 @@ bool xyzWingTest(const GridState& g, XYZWingResult& r, const char* shape, int x,
   std::uint8_t* entries[3] = {&r.elimCell1, &r.elimCell2, &r.elimCell3};
   bool any = false;
   for (int m = 0; m < 3; ++m) {
-    const CellIndex c = byRow ? blockRowCell(pb, rowOf(pivot), m) : blockColumnCell(pb, columnOf(pivot), m);
+    const CellIndex c = byRow ? rowCellInBlock(rowOf(pivot), pb, m) : columnCellInBlock(columnOf(pivot), pb, m);
     any = setEntry(g, *entries[m], c, digitBit[z], pivot) || any;
   }
   if (any) r.kind = shape;
@@ -76,12 +70,12 @@ bool xyzWingTest(const GridState& g, XYZWingResult& r, const char* shape, int x,
   return any;
 }
 
-EliminationList reportedCells(const GridState& g, std::initializer_list<std::uint8_t> cells, int digit) {
-  EliminationList out;
+CandidateList reportedCells(const GridState& g, std::initializer_list<std::uint8_t> cells, int digit) {
+  CandidateList out;
   for (std::uint8_t c : cells) {
     if (c >= noCell || !(g.candidateMask[c] & digitBit[digit])) continue;
     bool listed = false;
-    for (const Elimination& e : out) listed = listed || e.cell == c;
+    for (const Candidate& e : out) listed = listed || e.cell == c;
     if (!listed) out.push_back({c, digit});
   }
   return out;
@@ -114,14 +108,14 @@ void searchXYWing(const GridState& g, XYWingResult& r) {
             if (g.candidateMask[r.wingCell1] != m1 || r.wingCell1 == pivot) continue;
             if (rowOf(r.wingCell1) != pr)
               for (int j = 0; j < 9; ++j) {
-                r.wingCell2 = static_cast<std::uint8_t>(9 * pr + j);
+                r.wingCell2 = static_cast<std::uint8_t>(cellAt(pr, j));
                 if (!zInRow && blockOf(r.wingCell2) != pb && g.candidateMask[r.wingCell2] == m2 &&
                     xyWingTest(g, r, "br", x, y))
                   return;
               }
             if (columnOf(r.wingCell1) != pc)
               for (int j = 0; j < 9; ++j) {
-                r.wingCell2 = static_cast<std::uint8_t>(pc + 9 * j);
+                r.wingCell2 = static_cast<std::uint8_t>(cellAt(j, pc));
                 if (!zInColumn && blockOf(r.wingCell2) != pb && g.candidateMask[r.wingCell2] == m2 &&
                     xyWingTest(g, r, "bc", x, y))
                   return;
@@ -130,10 +124,10 @@ void searchXYWing(const GridState& g, XYWingResult& r) {
         }
         if (!zInRow && !zInColumn) {
           for (int i = 0; i < 9; ++i) {
-            r.wingCell1 = static_cast<std::uint8_t>(9 * pr + i);
+            r.wingCell1 = static_cast<std::uint8_t>(cellAt(pr, i));
             if (g.candidateMask[r.wingCell1] != m1 || r.wingCell1 == pivot) continue;
             for (int j = 0; j < 9; ++j) {
-              r.wingCell2 = static_cast<std::uint8_t>(pc + 9 * j);
+              r.wingCell2 = static_cast<std::uint8_t>(cellAt(j, pc));
               if (blockOf(r.wingCell2) != pb && g.candidateMask[r.wingCell2] == m2 && xyWingTest(g, r, "rc", x, y))
                 return;
             }
@@ -167,14 +161,14 @@ void searchXYZWing(const GridState& g, XYZWingResult& r) {
           if (g.candidateMask[r.wingCell1] != own || r.wingCell1 == pivot) continue;
           if (rowOf(r.wingCell1) != pr)
             for (int j = 0; j < 9; ++j) {
-              r.wingCell2 = static_cast<std::uint8_t>(9 * pr + j);
+              r.wingCell2 = static_cast<std::uint8_t>(cellAt(pr, j));
               if (blockOf(r.wingCell2) != pb && g.candidateMask[r.wingCell2] == other &&
                   xyzWingTest(g, r, "br", x, y, z))
                 return;
             }
           if (columnOf(r.wingCell1) != pc)
             for (int j = 0; j < 9; ++j) {
-              r.wingCell2 = static_cast<std::uint8_t>(pc + 9 * j);
+              r.wingCell2 = static_cast<std::uint8_t>(cellAt(j, pc));
               if (blockOf(r.wingCell2) != pb && g.candidateMask[r.wingCell2] == other &&
                   xyzWingTest(g, r, "bc", x, y, z))
                 return;
@@ -186,24 +180,24 @@ void searchXYZWing(const GridState& g, XYZWingResult& r) {
   r.kind = "";
 }
 
-void searchXYWing(GridState& g, XYWingResult& r) {
+void clearStepFoundAndSearchXYWing(GridState& g, XYWingResult& r) {
   g.stepFound = false;
-  searchXYWing(std::as_const(g), r);
+  searchXYWing(g, r);
 }
 
-void searchXYZWing(GridState& g, XYZWingResult& r) {
+void clearStepFoundAndSearchXYZWing(GridState& g, XYZWingResult& r) {
   g.stepFound = false;
-  searchXYZWing(std::as_const(g), r);
+  searchXYZWing(g, r);
 }
 
-EliminationList xyWingEliminations(const GridState& g, const XYWingResult& r) {
+CandidateList xyWingEliminations(const GridState& g, const XYWingResult& r) {
   if (r.kind.empty()) return {};
   return reportedCells(
       g, {r.elimCell1, r.elimCell2, r.elimCell3, r.elimCell4, r.elimCell5, r.elimCell6, r.crossCell1, r.crossCell2},
       r.wingDigit);
 }
 
-EliminationList xyzWingEliminations(const GridState& g, const XYZWingResult& r) {
+CandidateList xyzWingEliminations(const GridState& g, const XYZWingResult& r) {
   if (r.kind.empty() || r.wingDigits.size() < 3) return {};
   return reportedCells(g, {r.elimCell1, r.elimCell2, r.elimCell3}, r.wingDigits[2] - '0');
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "finders/basic/elimination.h"
+#include "grid/candidate.h"
 #include "grid/grid_state.h"
 
 namespace nivora {
@@ -37,13 +37,13 @@ struct XYZWingResult {
 // The search itself; it clears kind at entry.
 void searchXYWing(const GridState& g, XYWingResult& r);
 void searchXYZWing(const GridState& g, XYZWingResult& r);
-// As the solvers call them: stepFound is cleared at entry, then the search runs.
-void searchXYWing(GridState& g, XYWingResult& r);
-void searchXYZWing(GridState& g, XYZWingResult& r);
+// The same, after clearing stepFound, as the solvers once called them.
+void clearStepFoundAndSearchXYWing(GridState& g, XYWingResult& r);
+void clearStepFoundAndSearchXYZWing(GridState& g, XYZWingResult& r);
 
 // z goes from the reported cells that still hold it, in the order elimCell1 .. elimCell6,
 // crossCell1, crossCell2 (XYZ: elimCell1 .. elimCell3), each cell once; empty when kind is "".
-EliminationList xyWingEliminations(const GridState& g, const XYWingResult& r);
-EliminationList xyzWingEliminations(const GridState& g, const XYZWingResult& r);
+CandidateList xyWingEliminations(const GridState& g, const XYWingResult& r);
+CandidateList xyzWingEliminations(const GridState& g, const XYZWingResult& r);
 
 }  // namespace nivora

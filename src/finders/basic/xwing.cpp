@@ -1,5 +1,7 @@
 #include "finders/basic/xwing.h"
 
+#include "grid/house_geometry.h"
+
 namespace nivora {
 
 void searchXWing(const GridState& g, XWingResult& r) {
@@ -24,15 +26,15 @@ void searchXWing(const GridState& g, XWingResult& r) {
   r.kind = "";
 }
 
-EliminationList xWingEliminations(const GridState& g, const XWingResult& r) {
-  EliminationList out;
+CandidateList xWingEliminations(const GridState& g, const XWingResult& r) {
+  CandidateList out;
   if (r.kind != "row" && r.kind != "column") return out;
   const int bit = digitBit[r.digit];
   for (char coverChar : r.coverText) {
     const int coverLine = coverChar - '0';
     for (int i = 0; i < 9; ++i) {
       if (i == r.baseLine1 || i == r.baseLine2) continue;
-      const CellIndex c = r.kind == "row" ? 9 * i + coverLine : 9 * coverLine + i;
+      const CellIndex c = houseCell(r.kind == "row" ? HouseKind::column : HouseKind::row, coverLine, i);
       if (g.candidateMask[c] & bit) out.push_back({c, r.digit});
     }
   }

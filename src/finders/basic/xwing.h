@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "finders/basic/elimination.h"
+#include "grid/candidate.h"
 #include "grid/grid_state.h"
 
 namespace nivora {
@@ -24,6 +24,6 @@ void searchXWing(const GridState& g, XWingResult& r);
 
 // The digit goes from every other cell of the two cover lines (cover by cover, along the line);
 // empty unless kind is "row" or "column".
-EliminationList xWingEliminations(const GridState& g, const XWingResult& r);
+CandidateList xWingEliminations(const GridState& g, const XWingResult& r);
 
 }  // namespace nivora

@@ -27,7 +27,7 @@ struct WingReport {
 
 WingReport searchXYWingReport(GridState& g) {
   XYWingResult r;
-  searchXYWing(g, r);
+  clearStepFoundAndSearchXYWing(g, r);
   return {r.kind,
           r.pairDigits + std::to_string(r.wingDigit),
           r.pivotCell,
@@ -38,7 +38,7 @@ WingReport searchXYWingReport(GridState& g) {
 
 WingReport searchXYZWingReport(GridState& g) {
   XYZWingResult r;
-  searchXYZWing(g, r);
+  clearStepFoundAndSearchXYZWing(g, r);
   return {r.kind, r.wingDigits, r.pivotCell, r.wingCell1, r.wingCell2, {r.elimCell1, r.elimCell2, r.elimCell3}};
 }
 

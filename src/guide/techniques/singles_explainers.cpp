@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "grid/house_geometry.h"
 #include "guide/guided_solving.h"
 #include "model/main_window_model.h"
 
@@ -12,37 +13,11 @@ namespace {
 
 std::string num(int n) { return std::to_string(n); }
 
-enum class House { block, row, column };
-
-CellIndex houseCell(House kind, int house, int k) {
-  switch (kind) {
-    case House::block:
-      return blockCells[house][k];
-    case House::row:
-      return 9 * house + k;
-    case House::column:
-      return 9 * k + house;
-  }
-  return noCell;
-}
-
-const std::string& positions(const GridState& g, House kind, int digit, int house) {
-  switch (kind) {
-    case House::block:
-      return g.blockPositions[digit][house];
-    case House::row:
-      return g.rowPositions[digit][house];
-    case House::column:
-      break;
-  }
-  return g.columnPositions[digit][house];
-}
-
 // A digit box holds a digit when its text is that digit.
 bool holds(MainWindowModel& main, CellIndex c, int digit) { return main.Text1(c).text == num(digit); }
 
 // The nine digit boxes of a house that holds the digit: its holder green, the others red.
-void paintHolderHouse(MainWindowModel& main, House kind, int house, int digit) {
+void paintHolderHouse(MainWindowModel& main, HouseKind kind, int house, int digit) {
   for (int k = 0; k < 9; ++k) {
     const CellIndex c = houseCell(kind, house, k);
     main.setBoxBackColour(BoxKind::Text1, c, holds(main, c, digit) ? colourGreen : colourRed);
@@ -54,9 +29,9 @@ void openFrame(GuidedSolving& guide, CellIndex cell) {
   MainWindowModel& main = guide.main();
   if (main.pencilMarksShown()) main.mnupencil_Click();
   StepFields& s = guide.step();
-  s.houseBlock = static_cast<std::uint8_t>(cellBlock[cell] - 1);
-  s.houseRow = static_cast<std::uint8_t>(cellRow[cell] - 1);
-  s.houseColumn = static_cast<std::uint8_t>(cellColumn[cell] - 1);
+  s.houseBlock = static_cast<std::uint8_t>(blockOf(cell));
+  s.houseRow = static_cast<std::uint8_t>(rowOf(cell));
+  s.houseColumn = static_cast<std::uint8_t>(columnOf(cell));
 }
 
 // After the wait: the window hidden and every digit box white (with its background box first,
@@ -77,15 +52,15 @@ void showAndWait(GuidedSolving& guide, const std::string& text) {
 
 // The row and the column explainers: each other empty cell of the line is ruled out by its block,
 // by its crossing line, or was ruled out by earlier steps.
-void explainLineSingle(GuidedSolving& guide, House line) {
+void explainLineSingle(GuidedSolving& guide, HouseKind line) {
   MainWindowModel& main = guide.main();
   const GridState& g = guide.grid();
   const StepFields& s = guide.step();
   const int digit = s.singleDigit;
   const CellIndex single = s.singleCell;
   openFrame(guide, single);
-  const bool row = line == House::row;
-  const House cross = row ? House::column : House::row;
+  const bool row = line == HouseKind::row;
+  const HouseKind cross = row ? HouseKind::column : HouseKind::row;
   const int house = row ? s.houseRow : s.houseColumn;
 
   ExplanationText t;
@@ -102,12 +77,12 @@ void explainLineSingle(GuidedSolving& guide, House line) {
     const CellIndex c = houseCell(line, house, k);
     if (c == single || !main.Text1(c).text.empty()) continue;
     t.add(guide.text("is impossible in ", "non può stare nella cella ") + cellLabel(c));
-    const int block = cellBlock[c] - 1;
-    const int crossing = row ? cellColumn[c] - 1 : cellRow[c] - 1;
-    if (positions(g, House::block, digit, block).empty()) {
-      paintHolderHouse(main, House::block, block, digit);
+    const int block = blockOf(c);
+    const int crossing = houseOf(cross, c);
+    if (positionTexts(g, HouseKind::block)[digit][block].empty()) {
+      paintHolderHouse(main, HouseKind::block, block, digit);
       t.add(guide.text("because already present in the block ", "perchè già presente nel settore ") + num(block + 1));
-    } else if (positions(g, cross, digit, crossing).empty()) {
+    } else if (positionTexts(g, cross)[digit][crossing].empty()) {
       paintHolderHouse(main, cross, crossing, digit);
       t.add((row ? guide.text("because already present in the column ", "perchè già presente nella colonna ")
                  : guide.text("because already present in the row ", "perchè già presente nella riga ")) +
@@ -155,13 +130,13 @@ void explainSingleInBlock(GuidedSolving& guide) {
   const int bandTop = 3 * (row / 3);
   for (int r = bandTop; r < bandTop + 3; ++r) {
     if (r == row || !g.rowPositions[digit][r].empty()) continue;
-    paintHolderHouse(main, House::row, r, digit);
+    paintHolderHouse(main, HouseKind::row, r, digit);
     t.add(guide.text("row ", "riga ") + num(r + 1) + ", ");
   }
   const int stackLeft = 3 * (column / 3);
   for (int c = stackLeft; c < stackLeft + 3; ++c) {
     if (c == column || !g.columnPositions[digit][c].empty()) continue;
-    paintHolderHouse(main, House::column, c, digit);
+    paintHolderHouse(main, HouseKind::column, c, digit);
     t.add(guide.text("column ", "colonna ") + num(c + 1) + ", ");
   }
   for (int k = 0; k < 9; ++k) {
@@ -181,9 +156,9 @@ void explainSingleInBlock(GuidedSolving& guide) {
   closeFrame(guide, false);
 }
 
-void explainSingleInRow(GuidedSolving& guide) { explainLineSingle(guide, House::row); }
+void explainSingleInRow(GuidedSolving& guide) { explainLineSingle(guide, HouseKind::row); }
 
-void explainSingleInColumn(GuidedSolving& guide) { explainLineSingle(guide, House::column); }
+void explainSingleInColumn(GuidedSolving& guide) { explainLineSingle(guide, HouseKind::column); }
 
 void explainSingleInCell(GuidedSolving& guide) {
   MainWindowModel& main = guide.main();
@@ -203,8 +178,8 @@ void explainSingleInCell(GuidedSolving& guide) {
   for (int k = 1; k <= 9; ++k) {
     if (k == digit) continue;
     CellIndex holder = noCell;
-    for (House kind : {House::block, House::row, House::column}) {
-      const int house = kind == House::block ? block : kind == House::row ? row : column;
+    for (HouseKind kind : {HouseKind::block, HouseKind::row, HouseKind::column}) {
+      const int house = kind == HouseKind::block ? block : kind == HouseKind::row ? row : column;
       for (int p = 0; p < 9 && holder == noCell; ++p)
         if (holds(main, houseCell(kind, house, p), k)) holder = houseCell(kind, house, p);
       if (holder != noCell) break;

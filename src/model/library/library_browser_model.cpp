@@ -43,8 +43,8 @@ std::function<double()> timeSeededRandom() {
 
 }  // namespace
 
-LibraryBrowserModel::LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library)
-    : rnd(timeSeededRandom()), main_(main), library_(library) {}
+LibraryBrowserModel::LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages)
+    : rnd(timeSeededRandom()), main_(main), library_(library), messages_(messages) {}
 
 void LibraryBrowserModel::changed() {
   if (onChanged) onChanged();
@@ -105,7 +105,7 @@ void LibraryBrowserModel::numeroselezionato_Change() {
   const std::optional<long long> n = wholeNumber(numeroselezionato);
   if (!n) return;  // not a number: nothing happens
   if (leadingNumber(numerototale) < *n) {
-    main_.messageBox().show(recordOutOfRangeText);
+    messages_.show(recordOutOfRangeText);
     return;
   }
   const std::optional<LibraryRecord> record = *n < 1 ? std::nullopt : recordAt(static_cast<int>(*n));
@@ -141,11 +141,11 @@ void LibraryBrowserModel::Command1_Click() {
   std::optional<LibraryRecord> record;
   if (level && n && *n >= 1 && *n <= contatore) record = recordAt(static_cast<int>(*n));
   if (!record) {
-    main_.messageBox().show(recordOutOfRangeText);
+    messages_.show(recordOutOfRangeText);
     return;
   }
   if (!parsePuzzleText(record->stringa)) {
-    main_.messageBox().show(recordNotAPuzzleText(main_.grid().language, record->stringa));
+    messages_.show(recordNotAPuzzleText(main_.grid().language, record->stringa));
     return;
   }
   LibraryLoadRequest request{static_cast<int>(*level), static_cast<int>(*n), *record};

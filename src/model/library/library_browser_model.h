@@ -16,6 +16,7 @@ namespace nivora {
 
 class LibraryAccess;
 class MainWindowModel;
+class MessageBoxService;
 
 struct PreviewBox {
   std::string text;
@@ -24,7 +25,8 @@ struct PreviewBox {
 
 class LibraryBrowserModel {
  public:
-  LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library);
+  // `messages` shows the browser's own message boxes, over the browser.
+  LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages);
 
   // Layout and captions in the main window's language of this moment; the preview hidden.
   void Form_Load();
@@ -69,6 +71,7 @@ class LibraryBrowserModel {
 
   MainWindowModel& main_;
   LibraryAccess& library_;
+  MessageBoxService& messages_;
   std::map<std::string, std::string, std::less<>> captions_;
   std::array<PreviewBox, 81> preview_{};
   std::vector<LibraryRowId> ids_;  // the level's records, most difficult first

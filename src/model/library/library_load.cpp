@@ -83,6 +83,7 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   reloadGivens(grid);
   showCounts(main);
   main.updatetext2();
+  main.showDigitBoxesForMarks();
   main.setControlVisible("bkglabel", false);
   // The puzzle is in the grid and graded; only its record kept the old grade.
   if (entry.outcome.report && entry.outcome.report->gradeNotStored)

@@ -5,6 +5,9 @@
 
 namespace nivora {
 
-void QtEventPump::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void QtEventPump::processPendingEvents() {
+  QCoreApplication::processEvents(input_ == UserInput::passed ? QEventLoop::AllEvents
+                                                              : QEventLoop::ExcludeUserInputEvents);
+}
 
 }  // namespace nivora

@@ -25,8 +25,10 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-LibraryBrowser::LibraryBrowser(MainWindowModel& main, LibraryAccess& library, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(std::make_unique<LibraryBrowserModel>(main, library)) {
+LibraryBrowser::LibraryBrowser(MainWindowModel& main, LibraryAccess& library, MessageBoxService* messages,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      model_(std::make_unique<LibraryBrowserModel>(main, library, messages ? *messages : ownMessages_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("frmlivello"));
   if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/library/library_browser_model.h"
+#include "ui/widget_message_box.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +20,8 @@ namespace nivora {
 class LibraryBrowser final : public QWidget {
   Q_OBJECT
  public:
-  LibraryBrowser(MainWindowModel& main, LibraryAccess& library, QWidget* parent = nullptr);
+  // Its message boxes go to `messages`; none: message boxes of its own, over it.
+  LibraryBrowser(MainWindowModel& main, LibraryAccess& library, MessageBoxService* messages, QWidget* parent = nullptr);
   ~LibraryBrowser() override;
 
   LibraryBrowserModel& model() { return *model_; }
@@ -31,6 +33,7 @@ class LibraryBrowser final : public QWidget {
   void render();
   int px(double v) const;
 
+  WidgetMessageBox ownMessages_{this};
   std::unique_ptr<LibraryBrowserModel> model_;
   double scale_ = 1.0;
   std::map<std::string, QLabel*> labels_;

@@ -1,5 +1,6 @@
 #include "ui/log/log_window.h"
 
+#include <QCloseEvent>
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@ void LogTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
 LogWindow::LogWindow(MainWindowModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), text3_(new LogTextBox(this)), follow_(new QTimer(this)) {
   setObjectName(QStringLiteral("Frmlog"));
+  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(logWindowCaption(model.grid().language)));
   text3_->setObjectName(QStringLiteral("Text3"));
   // Editing would shift the lines against their snapshots.
@@ -51,6 +53,11 @@ void LogWindow::showEvent(QShowEvent* event) {
   refresh();
   follow_->start();
   QWidget::showEvent(event);
+}
+
+void LogWindow::closeEvent(QCloseEvent* event) {
+  model_.Frmlog_Unload();
+  QWidget::closeEvent(event);
 }
 
 void LogWindow::hideEvent(QHideEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The activity-log window Frmlog: one read-only text box, Text3, mirroring the log the grading
 // writes (line i of the box is line i of the log); a double-click on a line takes that step up
-// again. Its caption keeps the language of its creation.
+// again. Its caption keeps the language of its creation; closed by the user, it is gone, and the
+// next one is created anew.
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <cstdint>
@@ -37,6 +38,7 @@ class LogWindow final : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   MainWindowModel& model_;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "batch/appliers/find_quad.h"
+#include "batch/appliers/find_triple.h"
 #include "batch/appliers/hidden_pair.h"
 #include "batch/appliers/intersections.h"
 #include "batch/appliers/naked_pair.h"
@@ -40,8 +42,13 @@ Removed allBut(std::initializer_list<CellIndex> cells, const std::string& kept) 
   return out;
 }
 
-SilentApplier subset(SubsetFinding f) {
-  return [f](SilentStep& s) { applySilentSubset(s, f); };
+// A subset step as the finders hand it over: the pattern, with what it deletes on the grid then.
+SilentApplier subset(SubsetKind kind, HouseKind houseKind, std::vector<int> digits, std::vector<CellIndex> cells) {
+  return [=](SilentStep& s) {
+    SubsetFinding f{kind, houseKind, houseOf(houseKind, cells[0]), digits, cells, {}};
+    f.eliminations = subsetEliminations(s.g, f);
+    applySilentSubset(s, f);
+  };
 }
 
 std::vector<StepCase> cases() {
@@ -124,13 +131,15 @@ std::vector<StepCase> cases() {
          removeFrom(g, {10}, "13");
          removeFrom(g, {20}, "2");
        },
-       subset({3, "block", "NAKED", {1, 2, 3}, {0, 1, 2}}), 6, "NAKED TRIPLE 123, cells r1c1 , r1c2 , r1c3",
-       " * deleted 2 from r2c2 , 1 from r3c3 , 3 from r3c3 , ", "TRIPLA NUDA  123 nelle celle r1c1 , r1c2 , r1c3",
-       " * eliminato 2 from r2c2 , 1 from r3c3 , 3 from r3c3 , ", Removed{{10, 2}, {20, 1}, {20, 3}}},
+       subset(SubsetKind::naked, HouseKind::block, {1, 2, 3}, {0, 1, 2}), 6,
+       "NAKED TRIPLE 123, cells r1c1 , r1c2 , r1c3", " * deleted 2 from r2c2 , 1 from r3c3 , 3 from r3c3 , ",
+       "TRIPLA NUDA  123 nelle celle r1c1 , r1c2 , r1c3", " * eliminato 2 from r2c2 , 1 from r3c3 , 3 from r3c3 , ",
+       Removed{{10, 2}, {20, 1}, {20, 3}}},
       {"hidden triple, cells in the finder's order", [](GridState&) {},
-       subset({3, "block", "HIDDEN", {5, 7, 9}, {80, 60, 70}}), 6, "HIDDEN TRIPLE 579, cells r9c9 , r7c7 , r8c8",
-       " * entered 579 in r9c9 , r7c7 , r8c8", "TRIPLA NASCOSTA  579 nelle celle r9c9 , r7c7 , r8c8",
-       " * inserito 579 in r9c9 , r7c7 , r8c8", allBut({60, 70, 80}, "579")},
+       subset(SubsetKind::hidden, HouseKind::block, {5, 7, 9}, {80, 60, 70}), 6,
+       "HIDDEN TRIPLE 579, cells r9c9 , r7c7 , r8c8", " * entered 579 in r9c9 , r7c7 , r8c8",
+       "TRIPLA NASCOSTA  579 nelle celle r9c9 , r7c7 , r8c8", " * inserito 579 in r9c9 , r7c7 , r8c8",
+       allBut({60, 70, 80}, "579")},
       {"naked quad in a column, cells also sharing a block",
        [](GridState& g) {
          keepOnly(g, 7, "12");
@@ -140,12 +149,12 @@ std::vector<StepCase> cases() {
          removeFrom(g, houseExcept(1, 7, {7, 16, 25, 34, 70}), "1234");
          removeFrom(g, {70}, "12");
        },
-       subset({4, "column", "NAKED", {1, 2, 3, 4}, {7, 16, 25, 34}}), 7,
+       subset(SubsetKind::naked, HouseKind::column, {1, 2, 3, 4}, {7, 16, 25, 34}), 7,
        "NAKED QUAD 1234, cells r1c8 , r2c8 , r3c8 , r4c8", " * deleted 3 from r8c8 , 4 from r8c8 , ",
        "QUADRUPLA NUDA  1234 nelle celle r1c8 , r2c8 , r3c8 , r4c8", " * eliminato 3 from r8c8 , 4 from r8c8 , ",
        Removed{{70, 3}, {70, 4}}},
       {"hidden quad where a cell keeps two of its digits", [](GridState& g) { keepOnly(g, 40, "245"); },
-       subset({4, "row", "HIDDEN", {2, 4, 6, 8}, {44, 36, 40, 38}}), 7,
+       subset(SubsetKind::hidden, HouseKind::row, {2, 4, 6, 8}, {44, 36, 40, 38}), 7,
        "HIDDEN QUAD 2468, cells r5c9 , r5c1 , r5c5 , r5c3", " * entered 2468 in r5c9 , r5c1 , r5c5 , r5c3",
        "QUADRUPLA NASCOSTA  2468 nelle celle r5c9 , r5c1 , r5c5 , r5c3",
        " * inserito 2468 in r5c9 , r5c1 , r5c5 , r5c3",
@@ -187,10 +196,8 @@ TEST(SilentApplierSteps, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
 TEST(SilentApplierSteps, NothingToApplyChangesAndWritesNothing) {
   // An empty grid: no digit is confined anywhere, no cell has two candidates.
   const std::vector<std::pair<const char*, SilentApplier>> appliers = {
-      {"intersections", intersections},
-      {"nakedpair", nakedpair},
-      {"hiddenpair", hiddenpair},
-      {"finder found nothing", subset({3, "", "", {1, 2, 3}, {0, 1, 2}})},
+      {"intersections", intersections}, {"nakedpair", nakedpair}, {"hiddenpair", hiddenpair},
+      {"findtriple", findtriple},       {"findquad", findquad},
   };
   for (const auto& [name, applier] : appliers) {
     SCOPED_TRACE(name);

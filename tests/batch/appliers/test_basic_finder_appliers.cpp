@@ -257,8 +257,8 @@ TEST(BasicFinderAppliers, FishWritesNothingWhenItsCellsNoLongerHoldTheDigit) {
   refreshAfterElimination(h.g);
   const GridState before = h.g;
   SilentStep s = h.step();
-  applySilentFish(s, FishFinding{"X-WING, number ", "X-WING, numero ", " *`eliminato ", 10, "row", 4, "12", "15",
-                                 EliminationList{{0, 4}, {9, 4}}});
+  applySilentFish(s, FishTexts{"X-WING, number ", "X-WING, numero ", " *`eliminato ", 10},
+                  FishFinding{HouseKind::row, 4, {0, 1}, {0, 4}, CandidateList{{0, 4}, {9, 4}}});
   EXPECT_FALSE(h.g.stepFound);
   EXPECT_EQ(h.state.log.text(), "");
   EXPECT_EQ(h.state.stepCounter, 0);

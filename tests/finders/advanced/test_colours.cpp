@@ -124,7 +124,7 @@ TEST(Colours, ChangesFollowTheApplier) {
   ColourSearch r = searchColours(g, t);
   ASSERT_EQ(r.colourResult, 1);
   FinderChanges ch = colourChanges(g, r, t);
-  EXPECT_EQ(ch.eliminations, (std::vector<CandidateRef>{{cellOf("r1c5"), 1}, {cellOf("r1c6"), 1}}));
+  EXPECT_EQ(ch.eliminations, (std::vector<Candidate>{{cellOf("r1c5"), 1}, {cellOf("r1c6"), 1}}));
   EXPECT_TRUE(ch.placements.empty());
 
   g = digitOneGrid({"r1c1", "r1c5", "r1c6", "r2c5", "r2c8", "r3c4", "r7c1", "r7c9", "r8c8"});
@@ -132,7 +132,7 @@ TEST(Colours, ChangesFollowTheApplier) {
   ASSERT_EQ(r.colourResult, 2);
   ch = colourChanges(g, r, t);
   EXPECT_TRUE(ch.eliminations.empty());  // the eliminations recorded before the clash are not applied
-  EXPECT_EQ(ch.placements, (std::vector<CandidateRef>{{cellOf("r8c8"), 1}, {cellOf("r7c1"), 1}, {cellOf("r2c5"), 1}}));
+  EXPECT_EQ(ch.placements, (std::vector<Candidate>{{cellOf("r8c8"), 1}, {cellOf("r7c1"), 1}, {cellOf("r2c5"), 1}}));
 }
 
 // More than ten eliminations (the list has no fixed room): every entry is a cell holding the digit

@@ -120,7 +120,7 @@ TEST(UniqueRectangle, ChangesFollowTheApplier) {
   UniqueRectangleSearch r = searchUniqueRectangle(g);
   ASSERT_EQ(r.urType, 1);
   EXPECT_EQ(uniqueRectangleChanges(g, r).eliminations,
-            (std::vector<CandidateRef>{{cellOf("r2c4"), 1}, {cellOf("r2c4"), 2}}));
+            (std::vector<Candidate>{{cellOf("r2c4"), 1}, {cellOf("r2c4"), 2}}));
 
   g = candidateGrid(allDigits, {{"r1c1", "12"}, {"r1c4", "12"}, {"r2c1", "12"}, {"r2c4", "12"}});
   r = searchUniqueRectangle(g);

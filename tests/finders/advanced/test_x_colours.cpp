@@ -76,14 +76,14 @@ TEST(XColours, ChangesFollowTheApplier) {
   GridState g = digitOneGrid({"r1c1", "r1c9", "r2c2", "r2c8", "r5c1", "r5c3", "r6c2", "r6c8", "r4c9"});
   XColourSearch r = searchXColours(g, t);
   ASSERT_EQ(r.colourResult, 1);
-  EXPECT_EQ(xColourChanges(g, r).placements, (std::vector<CandidateRef>{{cellOf("r1c9"), 1}}));
+  EXPECT_EQ(xColourChanges(g, r).placements, (std::vector<Candidate>{{cellOf("r1c9"), 1}}));
   // ... and of start 2 only in the start cell of start 1.
   g = digitOneGrid({"r1c1", "r1c9", "r2c2", "r2c8", "r5c1", "r5c3", "r6c2", "r6c8", "r4c9", "r4c7"});
   r = searchXColours(g, t);
   ASSERT_EQ(r.colourResult, 2);
   const FinderChanges ch = xColourChanges(g, r);
   EXPECT_TRUE(ch.eliminations.empty());
-  EXPECT_EQ(ch.placements, (std::vector<CandidateRef>{{cellOf("r1c1"), 1}}));
+  EXPECT_EQ(ch.placements, (std::vector<Candidate>{{cellOf("r1c1"), 1}}));
 
   EXPECT_TRUE(xColourChanges(g, XColourSearch{}).empty());
 }

@@ -15,7 +15,7 @@ namespace finder_test {
 
 struct FinderReport {
   bool found = false;
-  nivora::EliminationList eliminations;
+  nivora::CandidateList eliminations;
   std::string description;
 };
 
@@ -93,8 +93,8 @@ inline std::vector<FinderRun> basicFinders() {
 
 // Deletes the listed candidates as the appliers do (a bit only while the cell still holds it),
 // then runs the elimination form of the refresh chain.
-inline void applyEliminations(nivora::GridState& g, const nivora::EliminationList& list) {
-  for (const nivora::Elimination& e : list)
+inline void applyEliminations(nivora::GridState& g, const nivora::CandidateList& list) {
+  for (const nivora::Candidate& e : list)
     if (g.candidateMask[e.cell] & nivora::digitBit[e.digit]) g.candidateMask[e.cell] &= ~nivora::digitBit[e.digit];
   nivora::refreshAfterElimination(g);
 }

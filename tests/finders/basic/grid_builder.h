@@ -8,13 +8,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "finders/basic/elimination.h"
+#include "grid/candidate.h"
+#include "grid/house_geometry.h"
 #include "grid/puzzle_text.h"
 #include "grid/refresh_chain.h"
 
 namespace nivora {
 // Readable eliminations in test failures: r1c1-5.
-inline void PrintTo(const Elimination& e, std::ostream* os) { *os << cellLabel(e.cell) << "-" << e.digit; }
+inline void PrintTo(const Candidate& e, std::ostream* os) { *os << cellLabel(e.cell) << "-" << e.digit; }
 }  // namespace nivora
 
 namespace finder_test {
@@ -43,8 +44,6 @@ inline int maskOf(std::initializer_list<int> digits) {
 inline void keep(GridState& g, CellIndex c, std::initializer_list<int> digits) { g.candidateMask[c] &= maskOf(digits); }
 
 inline void remove(GridState& g, CellIndex c, int digit) { g.candidateMask[c] &= ~digitBit[digit]; }
-
-inline CellIndex cellAt(int row, int column) { return 9 * row + column; }
 
 // The digit is a candidate in line i exactly at the positions of lineTexts[i] (rows, or columns
 // when byColumn); a line text of "*" leaves the line as it is.

@@ -33,7 +33,7 @@ TEST(SlowHodokuLibrary, BasicFishAndWingExamples) {
     const testsupport::ReferenceResult ref = testsupport::referenceSolve(e.grid, 2);
     ASSERT_EQ(ref.solutions, 1) << e.grid;
     GridState g = puzzleGrid(e.grid);
-    for (const Elimination& c : e.deleted) remove(g, c.cell, c.digit);
+    for (const Candidate& c : e.deleted) remove(g, c.cell, c.digit);
     refresh(g);
     ASSERT_TRUE(testsupport::agreesWithSolution(g, ref.solution)) << "the example grid lost a solution digit";
 
@@ -44,7 +44,7 @@ TEST(SlowHodokuLibrary, BasicFishAndWingExamples) {
     if (!report.found) {
       missed.push_back(name + " at line " + std::to_string(e.line) + " (digits " + e.digits + ", expected " + [&] {
         std::string s;
-        for (const Elimination& x : e.eliminations) s += std::to_string(x.digit) + cellLabel(x.cell) + " ";
+        for (const Candidate& x : e.eliminations) s += std::to_string(x.digit) + cellLabel(x.cell) + " ";
         return s;
       }() + ")");
       continue;
@@ -55,9 +55,9 @@ TEST(SlowHodokuLibrary, BasicFishAndWingExamples) {
     applyEliminations(after, report.eliminations);
     EXPECT_TRUE(testsupport::agreesWithSolution(after, ref.solution)) << name << " " << report.description;
 
-    const EliminationList& expected = e.eliminations;
-    auto sorted = [](EliminationList l) {
-      std::sort(l.begin(), l.end(), [](const Elimination& a, const Elimination& b) {
+    const CandidateList& expected = e.eliminations;
+    auto sorted = [](CandidateList l) {
+      std::sort(l.begin(), l.end(), [](const Candidate& a, const Candidate& b) {
         return std::pair(a.cell, a.digit) < std::pair(b.cell, b.digit);
       });
       return l;
@@ -66,7 +66,7 @@ TEST(SlowHodokuLibrary, BasicFishAndWingExamples) {
       ++same[name];
     } else {
       std::string ours;
-      for (const Elimination& x : report.eliminations) ours += std::to_string(x.digit) + cellLabel(x.cell) + " ";
+      for (const Candidate& x : report.eliminations) ours += std::to_string(x.digit) + cellLabel(x.cell) + " ";
       std::cout << "  line " << e.line << " " << name << ": another instance or other cells: " << report.description
                 << " deletes " << ours << "\n";
     }

@@ -74,7 +74,7 @@ TEST(SearchXWing, EliminationsRunCoverByCoverSkippingTheBaseLines) {
   XWingResult r;
   searchXWing(g, r);
   ASSERT_EQ(r.kind, "row");
-  EliminationList expected;
+  CandidateList expected;
   for (int column : {1, 5})
     for (int row : {0, 1, 3, 5, 7, 8}) expected.push_back({9 * row + column, 4});
   EXPECT_EQ(xWingEliminations(g, r), expected);
@@ -210,7 +210,7 @@ TEST(SearchSwordfish, EliminationsFollowCoverOrder) {
   SwordfishResult r;
   searchSwordfish(g, r);
   ASSERT_EQ(r.kind, "row");
-  EliminationList expected;
+  CandidateList expected;
   for (int column : {5, 8, 1})
     for (int row : {1, 2, 3, 5, 6, 7})
       if (!(row == 2 && column != 5)) expected.push_back({9 * row + column, 3});
@@ -320,7 +320,7 @@ TEST(SearchJellyfish, EliminationsFollowCoverOrder) {
   JellyfishResult r;
   searchJellyfish(g, r);
   ASSERT_EQ(r.kind, "row");
-  EliminationList expected;
+  CandidateList expected;
   for (int column : {5, 8, 1, 2})
     for (int row : {1, 3, 5, 7, 8})
       if (!(row == 1 && column == 8)) expected.push_back({9 * row + column, 6});

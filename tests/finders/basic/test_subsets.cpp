@@ -194,7 +194,7 @@ TEST(SearchTriple, EliminationsFollowTheAppliers) {
   TripleResult r;
   searchTriple(g, r);
   ASSERT_EQ(r.subsetKind, "NAKED");
-  EliminationList expected;
+  CandidateList expected;
   for (CellIndex c : {9, 10, 11, 18, 19, 20})
     for (int d : {1, 2, 3})
       if (!(c == 9 && d == 2)) expected.push_back({c, d});
@@ -335,7 +335,7 @@ TEST(SearchQuad, HousesWithSixDigitsLeftAreNotExamined) {
   searchQuad(build("89"), r);
   EXPECT_EQ(r.subsetKind, "NAKED");
   EXPECT_EQ((std::array<int, 4>{r.cell1, r.cell2, r.cell3, r.cell4}), (std::array<int, 4>{3, 4, 6, 7}));
-  EXPECT_EQ(quadEliminations(build("89"), r), (EliminationList{{5, 1}}));
+  EXPECT_EQ(quadEliminations(build("89"), r), (CandidateList{{5, 1}}));
 }
 
 TEST(SearchQuad, HiddenQuadEliminations) {
@@ -348,7 +348,7 @@ TEST(SearchQuad, HiddenQuadEliminations) {
   QuadResult r;
   searchQuad(g, r);
   ASSERT_EQ(r.subsetKind, "HIDDEN");
-  EliminationList expected;
+  CandidateList expected;
   for (CellIndex c : {60, 62, 55, 54})
     for (int d : {1, 4, 6, 8, 9}) expected.push_back({c, d});
   EXPECT_EQ(quadEliminations(g, r), expected);

@@ -141,7 +141,7 @@ TEST(SearchXYWing, PatternsThatAreNotReported) {
     g.stepFound = true;
     XYWingResult r;
     r.kind = "br";
-    searchXYWing(g, r);
+    clearStepFoundAndSearchXYWing(g, r);
     EXPECT_EQ(r.kind, "");
     EXPECT_FALSE(g.stepFound);
     EXPECT_EQ(r.pivotCell, 81);
@@ -154,14 +154,14 @@ TEST(SearchXYWing, EliminationsListEachCellOnce) {
   GridState g = wingGrid({{pivot, {3, 7}}, {0, {1, 3}}, {14, {1, 7}}});
   g.stepFound = true;
   XYWingResult r;
-  searchXYWing(g, r);
+  clearStepFoundAndSearchXYWing(g, r);
   ASSERT_EQ(r.kind, "br");
   EXPECT_FALSE(g.stepFound);  // the finder clears it; the applier sets it
-  EXPECT_EQ(xyWingEliminations(g, r), (EliminationList{{9, 1}, {11, 1}, {3, 1}, {4, 1}, {5, 1}}));
+  EXPECT_EQ(xyWingEliminations(g, r), (CandidateList{{9, 1}, {11, 1}, {3, 1}, {4, 1}, {5, 1}}));
   g = wingGrid({{pivot, {3, 7}}, {16, {1, 3}}, {46, {1, 7}}});
   searchXYWing(g, r);
   ASSERT_EQ(r.kind, "rc");
-  EXPECT_EQ(xyWingEliminations(g, r), (EliminationList{{52, 1}}));
+  EXPECT_EQ(xyWingEliminations(g, r), (CandidateList{{52, 1}}));
 }
 
 TEST(SearchXYZWing, ShapesDigitOrderAndPrecedence) {
@@ -244,7 +244,7 @@ TEST(SearchXYZWing, KindIsClearedAtEntry) {
   g.stepFound = true;
   XYZWingResult r;
   r.kind = "br";
-  searchXYZWing(g, r);
+  clearStepFoundAndSearchXYZWing(g, r);
   EXPECT_EQ(r.kind, "");
   EXPECT_FALSE(g.stepFound);
   EXPECT_EQ(r.pivotCell, 81);
@@ -256,5 +256,5 @@ TEST(SearchXYZWing, EliminationsTakeZFromTheDigitText) {
   XYZWingResult r;
   searchXYZWing(g, r);
   ASSERT_EQ(r.wingDigits, "528");
-  EXPECT_EQ(xyzWingEliminations(g, r), (EliminationList{{9, 8}, {11, 8}}));
+  EXPECT_EQ(xyzWingEliminations(g, r), (CandidateList{{9, 8}, {11, 8}}));
 }

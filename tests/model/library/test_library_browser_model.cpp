@@ -48,7 +48,7 @@ class BrowserModelTest : public ModelTest {
   LibraryContents ids;
   double draw = 0.0;
   int closed = 0;
-  LibraryBrowserModel browser{model, library};
+  LibraryBrowserModel browser{model, library, messages};
 };
 
 TEST_F(BrowserModelTest, ChoosingALevelCountsItsRecordsAndShowsTheOneDrawnAtRandom) {
@@ -127,7 +127,7 @@ TEST_F(BrowserModelTest, AnEmptyLevelOrAMissingLibraryShowsNoRecord) {
 
   messages.shown.clear();
   nivora::LibraryAccess none;
-  LibraryBrowserModel orphan{model, none};
+  LibraryBrowserModel orphan{model, none, messages};
   orphan.Form_Load();
   orphan.Option1_Click(7);
   EXPECT_EQ(orphan.numerototale, "0");
@@ -301,7 +301,7 @@ TEST_F(BrowserModelTest, AGradeTheLibraryRefusesLeavesTheRecordAsItWasAndSaysSo)
     SCOPED_TRACE(c.language);
     grid.language = static_cast<nivora::Language>(c.language);
     nivora::LibraryAccess waitsBriefly(folder.path(), 50);
-    LibraryBrowserModel browsing{model, waitsBriefly};
+    LibraryBrowserModel browsing{model, waitsBriefly, messages};
     browsing.rnd = [] { return 0.0; };
     browsing.Form_Load();
     browsing.Option1_Click(7);
@@ -355,7 +355,7 @@ TEST_F(BrowserModelTest, CaptionsFollowTheLanguageOfTheMomentTheWindowOpens) {
   for (const Case& c : cases) EXPECT_EQ(browser.caption(c.control), c.english) << c.control;
   model.cmdlan_Click();
   for (const Case& c : cases) EXPECT_EQ(browser.caption(c.control), c.english) << c.control;  // already open
-  LibraryBrowserModel reopened{model, library};
+  LibraryBrowserModel reopened{model, library, messages};
   reopened.Form_Load();
   for (const Case& c : cases) EXPECT_EQ(reopened.caption(c.control), c.italian) << c.control;
 }

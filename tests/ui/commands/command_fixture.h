@@ -3,6 +3,7 @@
 // printer, for the file, print, solve and count commands.
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class ScriptedFileDialog final : public nivora::FileDialogService {
   std::optional<std::string> chooseFileToSave(std::string_view filter, const std::string& proposedName) override {
     saveFilters.emplace_back(filter);
     proposedNames.push_back(proposedName);
+    if (whileShown) whileShown();
     return next();
   }
 
@@ -45,6 +47,7 @@ class ScriptedFileDialog final : public nivora::FileDialogService {
   std::vector<std::string> openFilters;
   std::vector<std::string> saveFilters;
   std::vector<std::string> proposedNames;
+  std::function<void()> whileShown;  // runs while a dialog is up
 
  private:
   std::optional<std::string> next() {

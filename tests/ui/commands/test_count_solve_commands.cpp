@@ -158,16 +158,26 @@ TEST_F(CountSolveTest, TheSaveKeyWritesTheGivensOfASolvedGridAndATypedGridAsType
   ASSERT_TRUE(open(writeFile("easy.sav", easyPuzzle)));
   ASSERT_TRUE(model.mnusolve_Click());
   const std::string solved = boxesText();
+  // While the user chooses the name the boxes show what will be saved.
+  std::vector<std::string> shownWhileChoosing;
+  dialog.whileShown = [&] { shownWhileChoosing.push_back(boxesText()); };
 
-  // Cancelled: the solved grid stays on screen and in the state.
+  // Cancelled, or a file that cannot be written: the solved grid comes back on screen and stays in the state.
   dialog.answers.push_back(std::nullopt);
   model.Toolbar2_ButtonClick("save");
+  EXPECT_EQ(boxesText(), solved);
+  expectStateFollowsBoxes();
+  files.failWrites = true;
+  dialog.answers.push_back(path("unwritable.sav"));
+  model.Toolbar2_ButtonClick("save");
+  files.failWrites = false;
   EXPECT_EQ(boxesText(), solved);
   expectStateFollowsBoxes();
 
   const std::string givensFile = path("givens.sav");
   dialog.answers.push_back(givensFile);
   model.Toolbar2_ButtonClick("save");
+  EXPECT_EQ(shownWhileChoosing, std::vector<std::string>(3, easyPuzzle));
   EXPECT_EQ(readFile(givensFile), std::string(easyPuzzle) + "\r\n");
   EXPECT_EQ(boxesText(), easyPuzzle);
   EXPECT_EQ(givensText(), easyPuzzle);

@@ -43,6 +43,33 @@ class FileWindowTest : public WindowTest {
   nivora::QtPuzzleFileAccess files;
 };
 
+// The window gets to paint before the count and the grading: the opened givens and the busy label
+// are on screen then, and the label is gone afterwards.
+TEST_F(FileWindowTest, TheGridAndTheBusyLabelShowBeforeTheCount) {
+  struct Seen {
+    bool busy;
+    std::string boxes;
+  };
+  std::vector<Seen> seen;
+  QTimer painter;
+  painter.setInterval(0);
+  QObject::connect(&painter, &QTimer::timeout, [&] {
+    std::string boxes;
+    for (int c = 0; c < 81; ++c) boxes += digitBox(c)->text().isEmpty() ? "." : digitBox(c)->text().toStdString();
+    seen.push_back({shown(find(QStringLiteral("bkglabel"))), boxes});
+    painter.stop();
+  });
+  painter.start();
+  dialog.answers.push_back(writeFile("easy.sav", std::string(easyPuzzle) + "\r\n"));
+  trigger("mnuopen");
+
+  ASSERT_EQ(seen.size(), 1u) << "no event was processed during the open";
+  EXPECT_TRUE(seen[0].busy);
+  EXPECT_EQ(seen[0].boxes, easyPuzzle);
+  EXPECT_FALSE(shown(find(QStringLiteral("bkglabel"))));
+  EXPECT_FALSE(find<QLineEdit>(QStringLiteral("txtlivello"))->text().isEmpty());
+}
+
 TEST_F(FileWindowTest, AnOpenedPuzzleShowsItsGivensInRedItsLevelAndItsLog) {
   dialog.answers.push_back(writeFile("easy.sav", std::string(easyPuzzle) + "\r\n"));
   trigger("mnuopen");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "batch/generator.h"
 #include "batch/library_store.h"
@@ -268,8 +269,8 @@ TEST_F(ContinuousTest, TheStopRequestEndsTheRunAfterAPuzzleAndKeepsWhatWasStored
   const std::optional<nivora::ContinuousOutcome> outcome = model.genera_e_conta();
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->ending, nivora::ContinuousOutcome::Ending::stopRequested);
-  EXPECT_GE(pump.calls, 4);
-  EXPECT_EQ(context.pump, &before);  // the run's pump was the window's only while it ran
+  EXPECT_EQ(pump.calls, outcome->accepted + outcome->rejected);  // once between two puzzles
+  EXPECT_EQ(context.pump, &before);
 
   // Another connection to the file sees every stored record, complete.
   library.setFolder(folder.path());
@@ -279,6 +280,48 @@ TEST_F(ContinuousTest, TheStopRequestEndsTheRunAfterAPuzzleAndKeepsWhatWasStored
     EXPECT_EQ(r.stringa.size(), 81u);
     EXPECT_EQ(r.numeri, 81 - std::count(r.stringa.begin(), r.stringa.end(), '.'));
   }
+}
+
+// Between two puzzles the main window shows what the run wrote into it: the running number the
+// puzzle was made under, "s" for a supersymmetric run, the level texts of its grading and, once a
+// puzzle is stored, its record's fields. A click on the key there starts no second run.
+TEST_F(ContinuousTest, TheMainWindowShowsEachPuzzleOfTheRunAndTakesNoSecondRun) {
+  const SteppingTimeOfDay still(3600.0, 0.0);
+  model.generate.clock = &still;
+  model.setControlChecked("Check1", true);
+  struct BetweenPuzzles final : nivora::EventPump {
+    void processPendingEvents() override { run(); }
+    std::function<void()> run;
+  } between;
+  std::size_t storedBefore = 0;
+  int puzzles = 0;
+  between.run = [&] {
+    ++puzzles;
+    SCOPED_TRACE(puzzles);
+    EXPECT_FALSE(model.genera_e_conta().has_value()) << "a second run started inside the first";
+    const std::vector<nivora::LibraryRecord> records = everyRecord();
+    const bool stored = records.size() > storedBefore;
+    const int counter = nivora::firstProgressivo + static_cast<int>(storedBefore);
+    EXPECT_EQ(model.control("txtprogressivo").text, std::to_string(counter));
+    EXPECT_EQ(model.control("txtsuper").text, "s");
+    EXPECT_FALSE(model.control("txtlivello").text.empty());
+    EXPECT_FALSE(model.control("testototale").text.empty());
+    if (stored) {
+      EXPECT_EQ(model.control("txtstringa").text, records.back().stringa);
+      EXPECT_EQ(model.control("testolivello").text, std::to_string(records.back().livello));
+      EXPECT_EQ(model.control("txtnumeri").text, std::to_string(records.back().numeri));
+      EXPECT_EQ(model.control("txtdettaglio").text, records.back().dettaglio);
+    }
+    storedBefore = records.size();
+    if (puzzles == 3) stop.request();
+  };
+  model.generate.pump = &between;
+
+  const std::optional<nivora::ContinuousOutcome> outcome = model.genera_e_conta();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(puzzles, 3);
+  EXPECT_EQ(outcome->accepted + outcome->rejected, 3);
+  EXPECT_EQ(static_cast<int>(everyRecord().size()), outcome->accepted);
 }
 
 // Another program holds the library past the wait: the run stops at the first record, says why,

@@ -33,6 +33,12 @@ class LightScript final : public QObject {
     if (!actions_.empty()) ADD_FAILURE() << actions_.size() << " scripted answers were never asked for";
   }
 
+  // One more answer, after those already queued.
+  void append(std::function<void()> action) {
+    actions_.push_back(std::move(action));
+    schedule();
+  }
+
   // A click on one of the window's pictures.
   static void click(nivora::MainWindow& window, const char* picture) {
     QTest::mouseClick(window.findChild<QLabel*>(QString::fromLatin1(picture)), Qt::LeftButton);

@@ -1,8 +1,11 @@
 // The library browser as the user meets it: opened from the main window's menu and toolbar, a level
 // picked with its option button, records stepped through and one loaded, all with the real widgets.
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "model/library/library_fixture.h"
 #include "ui/library/library_browser.h"
@@ -80,6 +83,49 @@ TEST_F(BrowserWindowTest, PickingALevelShowsARecordAndTheButtonsStepThroughTheLi
   EXPECT_EQ(text(browser, "id"), QStringLiteral("9"));
 }
 
+// The program's browser shows its message boxes over itself, so they never bring the main window up
+// over it: a level without records, a number past the count, a load of a record that is no puzzle.
+TEST_F(BrowserWindowTest, ItsMessageBoxesBelongToTheBrowser) {
+  auto* browser = new nivora::LibraryBrowser(model, window.library(), nullptr, &window);
+  browser->setAttribute(Qt::WA_DeleteOnClose, false);
+  browser->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));
+  browser->model().rnd = [] { return 0.0; };
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"a level without records", [&] { browser->model().Option1_Click(21); }},
+      {"a number past the count", [&] { browser->model().setNumeroselezionato("99"); }},
+      {"a record that is no puzzle",
+       [&] {
+         browser->model().Option1_Click(9);
+         browser->model().Command1_Click();
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::vector<QWidget*> owners;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        owners.push_back(box->parentWidget());
+        box->done(QMessageBox::Ok);
+      }
+    });
+    answer.start();
+    k.run();
+    answer.stop();
+    EXPECT_EQ(owners, std::vector<QWidget*>{browser});
+  }
+  EXPECT_TRUE(messages.shown.empty());
+  delete browser;
+}
+
 TEST_F(BrowserWindowTest, SavesAScreenshotOfTheBrowserShowingARecord) {
   nivora::LibraryBrowser* browser = openBrowser();
   ASSERT_NE(browser, nullptr);
@@ -96,7 +142,7 @@ TEST_F(BrowserWindowTest, LoadingClosesTheBrowserAndPutsThePuzzleIntoTheMainGrid
   QPointer<nivora::LibraryBrowser> watched(browser);
   QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_7")), Qt::LeftButton);
   QTest::mouseClick(in<QPushButton>(browser, QStringLiteral("Command1")), Qt::LeftButton);
-  EXPECT_FALSE(browser->isVisible());
+  EXPECT_TRUE(watched.isNull() || !watched->isVisible());
   QTRY_VERIFY(watched.isNull());  // destroyed once its click has returned
   EXPECT_EQ(window.libraryBrowser(), nullptr);
 

@@ -1,6 +1,7 @@
 // The activity-log window with the real widgets: shown and hidden from the main window, mirroring
 // the log line by line, and a double-click on a line reaching the replay hook with that line.
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 
 #include "ui/log/log_window.h"
@@ -89,6 +90,38 @@ TEST_F(LogWindowTest, TheBoxIsRewrittenOnlyWhenTheLogChanged) {
   log->refresh();
   EXPECT_EQ(box->toPlainText(), QStringLiteral("\nBlock 2 last digit 4"));
   EXPECT_FALSE(box->textCursor().hasSelection());
+}
+
+// Closed with its own close button the window is gone and the item unchecked: the next click on
+// the activity key creates it anew, in the language of that moment.
+TEST_F(LogWindowTest, AClosedLogWindowComesBackOnTheNextClickInTheLanguageOfThatMoment) {
+  const QString english = QStringLiteral("Log - DOUBLE CLICK on one line to explain the technique ");
+  const QString italian = QStringLiteral("Log - DOPPIO CLICK su una linea per il dettaglio dell'evento");
+  struct Case {
+    bool switchLanguage;  // before the window is shown again
+    QString caption;
+  };
+  const Case cases[] = {{false, english}, {true, italian}, {true, english}};
+  nivora::LogWindow* log = showLog();
+  ASSERT_NE(log, nullptr);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.caption.toStdString());
+    QPointer<nivora::LogWindow> closed = log;
+    ASSERT_TRUE(log->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_FALSE(find<QAction>(QStringLiteral("mnuactivity"))->isChecked());
+    if (k.switchLanguage) find<QPushButton>(QStringLiteral("cmdlan"))->click();
+
+    window.findChild<QAction*>(QStringLiteral("activity"))->trigger();
+    log = window.logWindow();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_TRUE(find<QAction>(QStringLiteral("mnuactivity"))->isChecked());
+    EXPECT_EQ(log->windowTitle(), k.caption);
+    EXPECT_EQ(log->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->blockCount(),
+              model.session.grading.log.lineCount());
+  }
 }
 
 TEST_F(LogWindowTest, ADoubleClickOnALineCallsTheReplayWithItsIndex) {

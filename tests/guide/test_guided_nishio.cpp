@@ -1,0 +1,223 @@
+// The guided Nishio step: its announcement, go and stop, and the explanation that plays the
+// assumption and the forced singles into the grid and then puts the grid back exactly.
+#include <array>
+#include <vector>
+
+#include "guide/candidate_grid.h"
+#include "guide/techniques/guided_nishio.h"
+
+namespace guidetest {
+namespace {
+
+using nivora::colourGreen;
+using nivora::colourRed;
+using nivora::colourYellow;
+
+// 5 in r1c1 forces 7 in r1c5 and 2 in r3c2, which leaves r3c5 (2 or 7) without a candidate.
+void putNishio(nivora::MainWindowModel& model) {
+  CandidateGrid(model)
+      .set(rc(1, 1), {5, 9})
+      .set(rc(1, 5), {5, 7})
+      .set(rc(3, 5), {2, 7})
+      .set(rc(3, 2), {2, 5})
+      .onlyInRow(5, 1, {1, 5, 9});
+}
+
+// Everything of the grid a user can see or the solver reads.
+struct GridPicture {
+  std::array<std::int32_t, 81> values{};
+  std::array<std::int32_t, 81> masks{};
+  std::array<std::string, 81> candidateTexts;
+  std::array<std::string, 81> marks;
+  std::array<std::string, 81> digitBoxes;
+  std::array<bool, 81> digitBoxVisible{};
+  int filled = 0;
+  std::string filledText, emptyText;
+  bool operator==(const GridPicture&) const = default;
+};
+
+class GuidedNishioTest : public GuideTest {
+ protected:
+  void run() {
+    guide.runGuidedCommand([&] { nivora::guidedNishio(guide); });
+  }
+  GridPicture picture() const {
+    GridPicture p;
+    for (int c = 0; c < 81; ++c) {
+      const auto i = static_cast<std::size_t>(c);
+      p.values[i] = grid.cellValue[i];
+      p.masks[i] = grid.candidateMask[i];
+      p.candidateTexts[i] = grid.candidateText[i];
+      p.marks[i] = marksShown(c);
+      p.digitBoxes[i] = model.Text1(c).text;
+      p.digitBoxVisible[i] = model.Text1(c).visible;
+    }
+    p.filled = grid.filledCount;
+    p.filledText = model.control("txtesposti").text;
+    p.emptyText = model.control("txtvuoti").text;
+    return p;
+  }
+  void setItalian(bool italian) {
+    if (italian != (grid.language == 2)) model.cmdlan_Click();
+  }
+};
+
+TEST_F(GuidedNishioTest, TheAssumptionIsAnnouncedAndGoAloneRemovesIt) {
+  for (const bool go_ : {true, false}) {
+    for (const bool italian : {false, true}) {
+      SCOPED_TRACE(std::string(go_ ? "go" : "stop") + (italian ? " (Italian)" : " (English)"));
+      setItalian(italian);
+      putNishio(model);
+      model.resetCellColours();
+      std::string hint;
+      Painted painted;
+      script({then(
+          [&] {
+            hint = model.control("txthint").text;
+            painted = paintedBoxes(model);
+          },
+          go_ ? go() : stop())});
+      run();
+      EXPECT_EQ(hint, italian ? "CATENA NISHIO - Se r1c1=5" : "NISHIO CHAIN - If r1c1=5");
+      EXPECT_EQ(painted,
+                (Painted{{"Text2 r1c1", colourRed}, {"Text2 r1c5", colourYellow}, {"Text2 r3c2", colourYellow}}));
+      EXPECT_EQ(model.step.techniqueKey, "impossible");
+      EXPECT_TRUE(grid.stepFound);
+      EXPECT_EQ(grid.candidateText[rc(1, 1)], go_ ? "9" : "59");
+      EXPECT_EQ(marksShown(rc(1, 1)), go_ ? "9" : "59");
+      EXPECT_EQ(model.control("txthint").text, hint);
+      EXPECT_TRUE(paintedBoxes(model).empty());
+    }
+  }
+}
+
+TEST_F(GuidedNishioTest, TheExplanationPlaysEveryDigitAndRestoresTheGridWhateverTheAnswer) {
+  const std::string sep(51, '=');
+  const std::vector<std::string> heading{
+      "TECHNIQUE NISHIO  LEVEL 21", "a chain of consequences that brings to a contradiction",
+      "a number is not any more possible in a house ", "or in an empty cell NO CANDIDATE is any more possible", sep};
+  const Painted stage1{{"Text2 r1c1", colourRed}, {"Text1 r1c1", colourRed}};
+  Painted stage2 = stage1;
+  stage2.insert({{"Text2 r1c5", colourYellow}, {"Text1 r1c5", colourGreen}});
+  Painted stage3 = stage2;
+  stage3.insert({{"Text2 r3c2", colourYellow}, {"Text1 r3c2", colourGreen}});
+  for (const bool lastGo : {true, false}) {
+    SCOPED_TRACE(lastGo ? "go" : "stop");
+    putNishio(model);
+    model.resetCellColours();
+    const GridPicture before = picture();
+    struct Seen {
+      std::string text;
+      Painted painted;
+      int r1c1, r1c5, r3c2;
+      std::string filled;
+    };
+    std::vector<Seen> seen;
+    auto probe = [&] {
+      seen.push_back({frmactivity.shownText, paintedBoxes(model), grid.cellValue[rc(1, 1)], grid.cellValue[rc(1, 5)],
+                      grid.cellValue[rc(3, 2)], model.control("txtesposti").text});
+    };
+    script(
+        {explain(), then(probe, stop()), then(probe, go()), then(probe, stop()), then(probe, lastGo ? go() : stop())});
+    run();
+    ASSERT_EQ(seen.size(), 4u);
+    auto text = [&](std::initializer_list<std::string> lines) {
+      std::string s;
+      for (const std::string& l : heading) s += (s.empty() ? "" : "\r\n") + l;
+      for (const std::string& l : lines) s += "\r\n" + l;
+      return s;
+    };
+    EXPECT_EQ(seen[0].text, text({"If r1c1=5"}));
+    EXPECT_EQ(seen[1].text, text({"If r1c1=5", "r1c5=7"}));
+    EXPECT_EQ(seen[2].text, text({"If r1c1=5", "r1c5=7", "r3c2=2", " IMPOSSIBLE - also r3c5=2"}));
+    EXPECT_EQ(seen[3].text, seen[2].text);
+    EXPECT_EQ(seen[0].painted, stage1);
+    EXPECT_EQ(seen[1].painted, stage2);
+    EXPECT_EQ(seen[2].painted, stage3);
+    // Each digit shows one stage after its line.
+    EXPECT_EQ((std::array<int, 3>{seen[0].r1c1, seen[0].r1c5, seen[0].r3c2}), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ((std::array<int, 3>{seen[1].r1c1, seen[1].r1c5, seen[1].r3c2}), (std::array<int, 3>{5, 0, 0}));
+    EXPECT_EQ((std::array<int, 3>{seen[2].r1c1, seen[2].r1c5, seen[2].r3c2}), (std::array<int, 3>{5, 7, 0}));
+    EXPECT_EQ((std::array<int, 3>{seen[3].r1c1, seen[3].r1c5, seen[3].r3c2}), (std::array<int, 3>{5, 7, 2}));
+    EXPECT_EQ(seen[3].filled, "3");
+    EXPECT_TRUE(frmactivity.shown) << "the explanation stays on screen";
+    EXPECT_EQ(frmactivity.shownText,
+              lastGo ? text({"If r1c1=5", "r1c5=7", "r3c2=2", " IMPOSSIBLE - also r3c5=2", " removed 5 from r1c1"})
+                     : seen[2].text);
+    EXPECT_TRUE(paintedBoxes(model).empty()) << "the assumption's digit box is white again too";
+    EXPECT_FALSE(model.ins_data);
+    GridPicture expected = before;
+    if (lastGo) {
+      expected.masks[rc(1, 1)] &= ~nivora::digitBit[5];
+      expected.candidateTexts[rc(1, 1)] = "9";
+      expected.marks[rc(1, 1)] = "9";
+    }
+    EXPECT_EQ(picture(), expected);
+  }
+}
+
+TEST_F(GuidedNishioTest, TheContradictionLineNamesTheHouseOrTheEmptyCell) {
+  struct Case {
+    bool house;
+    const char* kind;
+    bool italian;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {true, "row", false, "7 no more possible in row 4"},
+      {true, "row", true, "7 non piu' possibile in riga 4"},
+      {true, "column", false, "7 no more possible in column 4"},
+      {true, "column", true, "7 non piu' possibile in colonna 4"},
+      {true, "block", false, "7 no more possible in block 4"},
+      {true, "block", true, "7 non piu' possibile in settore 4"},
+      {false, "cell", false, " IMPOSSIBLE - also r4c4=7"},
+      {false, "cell", true, "IMPOSSIBILE - anche r4c4=7"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.kind) + (k.italian ? " (Italian)" : " (English)"));
+    setItalian(k.italian);
+    CandidateGrid(model).set(rc(1, 1), {5, 9}).set(rc(1, 5), {5, 7});
+    nivora::ChainTables& t = model.step.chains;
+    t = {};
+    t.chainScore = 1;
+    t.nishioCell = rc(1, 1);
+    t.bestDigit = 5;
+    t.nishioChainCell = {rc(1, 5)};
+    t.nishioChainDigit = {7};
+    t.nishioHouseContradiction = k.house;
+    t.nishioContradictionKind = k.kind;
+    t.nishioContradictionIndex = 3;
+    t.nishioContradictionDigit = 7;
+    t.nishioContradictionCell = rc(4, 4);
+    std::string lastLine;
+    script({go(),
+            then(
+                [&] {
+                  const std::string& s = frmactivity.shownText;
+                  lastLine = s.substr(s.rfind("\r\n") + 2);
+                },
+                go()),
+            stop()});
+    guide.runGuidedCommand([&] { nivora::explainNishio(guide); });
+    EXPECT_EQ(lastLine, k.line);
+    EXPECT_EQ(grid.cellValue[rc(1, 1)], 0);
+    EXPECT_EQ(grid.cellValue[rc(1, 5)], 0);
+  }
+}
+
+TEST_F(GuidedNishioTest, APuzzleOpenedDuringTheExplanationStaysIntact) {
+  putNishio(model);
+  GridPicture loaded;
+  script({explain(), go(), [&] {
+            model.clearGrid();
+            uitest::putPuzzleInto(model, uitest::samplePuzzle);
+            loaded = picture();
+          }});
+  run();
+  EXPECT_EQ(picture(), loaded);
+  EXPECT_EQ(grid.cellValue[rc(1, 1)], 0);
+  EXPECT_EQ(light.script.size(), 0u);
+}
+
+}  // namespace
+}  // namespace guidetest

@@ -1,0 +1,18 @@
+#pragma once
+// The X server and window manager of this test program, started by its main().
+#include <gtest/gtest.h>
+
+#include "x11/x11_session.h"
+
+namespace x11test {
+
+extern X11Session* session;
+
+// Skips the test where no display could be started.
+#define SKIP_WITHOUT_X11()                                                                                    \
+  do {                                                                                                        \
+    if (!::x11test::session || !::x11test::session->running())                                                \
+      GTEST_SKIP() << "no X display: " << (::x11test::session ? ::x11test::session->error() : "not started"); \
+  } while (false)
+
+}  // namespace x11test
