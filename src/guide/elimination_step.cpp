@@ -70,7 +70,8 @@ namespace {
 // The kind named by a house-kind text, or -1.
 int kindNamed(const std::string& text) {
   for (const HouseKind kind : houseKinds)
-    if (text == (kind == HouseKind::row ? "row" : kind == HouseKind::column ? "column" : "block")) return kindIndex(kind);
+    if (text == (kind == HouseKind::row ? "row" : kind == HouseKind::column ? "column" : "block"))
+      return kindIndex(kind);
   return -1;
 }
 

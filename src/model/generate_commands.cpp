@@ -5,12 +5,12 @@
 #include "batch/continuous_generation.h"
 #include "batch/generator.h"
 #include "batch/library_error.h"
+#include "model/library/library_load.h"
 #include "model/library/library_messages.h"
 #include "model/main_window_model.h"
 #include "platform/cell_box_display.h"
 #include "platform/message_box.h"
 #include "platform/supersymmetry_option.h"
-#include "model/library/library_load.h"
 
 namespace nivora {
 

@@ -6,8 +6,8 @@
 #include "grid/language.h"
 #include "grid/puzzle_text.h"
 #include "guide/guided_sweep.h"
-#include "support/puzzle_data.h"
 #include "model/model_fixture.h"
+#include "support/puzzle_data.h"
 
 namespace guidetest {
 namespace {

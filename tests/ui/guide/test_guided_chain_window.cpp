@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 
 #include "guide/candidate_grid.h"
-#include "ui/guide/light_script.h"
 #include "guide/techniques/guided_chains.h"
+#include "ui/guide/light_script.h"
 #include "ui/window_fixture.h"
 
 namespace guidetest {

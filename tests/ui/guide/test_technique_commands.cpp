@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "ui/guide/light_script.h"
 #include "guide/technique_commands.h"
 #include "guide/technique_table.h"
+#include "ui/guide/light_script.h"
 #include "ui/window_fixture.h"
 
 namespace guidetest {
