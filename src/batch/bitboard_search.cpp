@@ -70,26 +70,34 @@ constexpr BandTables makeBandTables() {
 
 constexpr BandTables tables = makeBandTables();
 
-// Keeps only the kept cells of one board, noting whether it lost any.
-inline void narrow(Grid& g, int board, std::uint32_t kept) {
-  const std::uint32_t was = g.candidates[board];
-  const std::uint32_t now = was & kept;
-  g.candidates[board] = now;
-  g.changed |= static_cast<std::uint32_t>(now != was) << board;
-}
-
 // Puts digit index d into the cells of one band and takes it from their peers, and the other
 // digits from the cells; false when a cell no longer has the digit or two cells share a house.
 bool placeCells(Grid& g, int d, int band, std::uint32_t cells) {
-  std::uint32_t kept = g.candidates[3 * d + band];
+  const int own = 3 * d + band;
+  const std::uint32_t before = g.candidates[own];
+  std::uint32_t kept = before;
   for (std::uint32_t m = cells; m; m &= m - 1) kept &= ~tables.peersInBand[std::countr_zero(m)];
   if ((kept & cells) != cells) return false;
-  narrow(g, 3 * d + band, kept);
-  for (int e = 0; e < 9; ++e)
-    if (e != d) narrow(g, 3 * e + band, ~cells);
+  // The boards that lose cells are refined again; the changes are gathered here rather than in
+  // the grid, which the stores to the boards could otherwise alias.
+  std::uint32_t changed = 0;
+  for (int board = band; board < 27; board += 3) {
+    const std::uint32_t was = g.candidates[board];
+    const std::uint32_t now = was & ~cells;
+    g.candidates[board] = now;
+    changed |= static_cast<std::uint32_t>(now != was) << board;
+  }
+  g.candidates[own] = kept;
+  changed = (changed & ~(1u << own)) | static_cast<std::uint32_t>(kept != before) << own;
   const std::uint32_t columns = cellsInColumns(columnsOf(cells));
-  narrow(g, 3 * d + (band + 1) % 3, ~columns);
-  narrow(g, 3 * d + (band + 2) % 3, ~columns);
+  for (int other = 3 * d; other < 3 * d + 3; ++other) {
+    if (other == own) continue;
+    const std::uint32_t was = g.candidates[other];
+    const std::uint32_t now = was & ~columns;
+    g.candidates[other] = now;
+    changed |= static_cast<std::uint32_t>(now != was) << other;
+  }
+  g.changed |= changed;
   g.unsolved[band] &= ~cells;
   return true;
 }
