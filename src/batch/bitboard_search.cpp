@@ -11,6 +11,7 @@ using Grid = BitboardSearch::Grid;
 constexpr std::uint32_t rowBits = 0x1FF;
 constexpr std::uint32_t bandBits = (1u << 27) - 1;
 constexpr std::uint32_t allBoards = (1u << 27) - 1;
+constexpr std::uint32_t boardsOfBand = 01111111111;  // the boards of band 0, one a digit
 constexpr std::uint32_t firstBlockBits = 0x7 | 0x7 << 9 | 0x7 << 18;
 
 constexpr std::uint32_t columnBits(int column) { return 1u << column | 1u << (9 + column) | 1u << (18 + column); }
@@ -98,6 +99,8 @@ bool placeCells(Grid& g, int d, int band, std::uint32_t cells) {
     changed |= static_cast<std::uint32_t>(now != was) << other;
   }
   g.changed |= changed;
+  g.unseenByCells |= changed;
+  g.unseenByColumns |= changed;
   g.unsolved[band] &= ~cells;
   return true;
 }
@@ -114,6 +117,8 @@ bool refine(Grid& g, int board) {
   if (possible != triads) {
     cells &= tables.triadCells[possible];
     g.candidates[board] = cells;
+    g.unseenByCells |= 1u << board;
+    g.unseenByColumns |= 1u << board;
   }
   // Every row and block still has a cell here, so "at most one" is "exactly one".
   std::uint32_t singles = 0;
@@ -132,6 +137,8 @@ bool refine(Grid& g, int board) {
 // candidate gets it. False on an empty cell without candidates.
 bool placeNakedSingles(Grid& g, bool& placed) {
   for (int band = 0; band < 3; ++band) {
+    if (!(g.unseenByCells & boardsOfBand << band)) continue;
+    g.unseenByCells &= ~(boardsOfBand << band);
     std::uint32_t once = 0, twice = 0;
     for (int d = 0; d < 9; ++d) {
       const std::uint32_t cells = g.candidates[3 * d + band];
@@ -154,6 +161,8 @@ bool placeNakedSingles(Grid& g, bool& placed) {
 // it. False when a column has no place for a digit.
 bool placeColumnSingles(Grid& g, bool& placed) {
   for (int d = 0; d < 9; ++d) {
+    if (!(g.unseenByColumns & 7u << (3 * d))) continue;
+    g.unseenByColumns &= ~(7u << (3 * d));
     const std::uint32_t b0 = g.candidates[3 * d], b1 = g.candidates[3 * d + 1], b2 = g.candidates[3 * d + 2];
     const std::uint32_t c0 = columnsOf(b0), c1 = columnsOf(b1), c2 = columnsOf(b2);
     const std::uint32_t once = c0 | c1 | c2;
@@ -230,7 +239,7 @@ void BitboardSearch::search(const std::array<std::uint8_t, 81>& givens, Branchin
   Grid& root = stack_[0];
   root.candidates.fill(bandBits);
   root.unsolved = {bandBits, bandBits, bandBits};
-  root.changed = allBoards;
+  root.changed = root.unseenByCells = root.unseenByColumns = allBoards;
   for (int c = 0; c < 81; ++c)
     if (givens[c] && !placeCells(root, givens[c] - 1, c / 27, 1u << (c % 27))) return;  // a repeated digit
   if (propagate(root)) branch(0);

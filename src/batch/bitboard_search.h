@@ -38,7 +38,11 @@ class BitboardSearch {
     // digit is in that digit's board only.
     std::array<std::uint32_t, 27> candidates;
     std::array<std::uint32_t, 3> unsolved;  // the empty cells of each band
-    std::uint32_t changed;                  // bit 3 * (digit - 1) + band: that board lost cells since it was refined
+    // Bit 3 * (digit - 1) + band: that board lost cells since it was refined, since the naked
+    // singles of its band were counted, and since the singles of the digit's columns were sought.
+    std::uint32_t changed;
+    std::uint32_t unseenByCells;
+    std::uint32_t unseenByColumns;
   };
 
  private:
