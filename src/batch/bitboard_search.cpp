@@ -72,8 +72,9 @@ constexpr BandTables makeBandTables() {
 constexpr BandTables tables = makeBandTables();
 
 // Puts digit index d into the cells of one band and takes it from their peers, and the other
-// digits from the cells; false when a cell no longer has the digit or two cells share a house.
-bool placeCells(Grid& g, int d, int band, std::uint32_t cells) {
+// digits from the cells unless the cells hold none; false when a cell no longer has the digit or
+// two cells share a house.
+bool placeCells(Grid& g, int d, int band, std::uint32_t cells, bool otherDigitsThere = true) {
   const int own = 3 * d + band;
   const std::uint32_t before = g.candidates[own];
   std::uint32_t kept = before;
@@ -82,7 +83,7 @@ bool placeCells(Grid& g, int d, int band, std::uint32_t cells) {
   // The boards that lose cells are refined again; the changes are gathered here rather than in
   // the grid, which the stores to the boards could otherwise alias.
   std::uint32_t changed = 0;
-  for (int board = band; board < 27; board += 3) {
+  for (int board = band; otherDigitsThere && board < 27; board += 3) {
     const std::uint32_t was = g.candidates[board];
     const std::uint32_t now = was & ~cells;
     g.candidates[board] = now;
@@ -151,7 +152,7 @@ bool placeNakedSingles(Grid& g, bool& placed) {
     placed = true;
     for (int d = 0; d < 9; ++d) {
       const std::uint32_t cells = singles & g.candidates[3 * d + band];
-      if (cells && !placeCells(g, d, band, cells)) return false;
+      if (cells && !placeCells(g, d, band, cells, false)) return false;
     }
   }
   return true;
