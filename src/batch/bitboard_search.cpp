@@ -184,15 +184,20 @@ bool placeColumnSingles(Grid& g, bool& placed) {
 
 // Propagates until nothing changes; false when the grid has no solution.
 bool propagate(Grid& g) {
+  // Naked singles are the cheapest to find and place, so each round starts with them; the boards
+  // they change are refined together afterwards.
   for (;;) {
-    while (g.changed) {
-      const int board = std::countr_zero(g.changed);
-      g.changed &= g.changed - 1;
-      if (!refine(g, board)) return false;
-    }
     bool placed = false;
     if (!placeNakedSingles(g, placed)) return false;
     if (placed) continue;
+    if (g.changed) {
+      while (g.changed) {
+        const int board = std::countr_zero(g.changed);
+        g.changed &= g.changed - 1;
+        if (!refine(g, board)) return false;
+      }
+      continue;
+    }
     if (!placeColumnSingles(g, placed)) return false;
     if (!placed) return true;
   }
