@@ -73,7 +73,9 @@ TEST(BitboardSearch, BothBranchingsMeetTheSameSolutionsAndCellOrderMeetsThemAsce
     EXPECT_EQ(fewest, inOrder);
     for (const std::string& solution : inOrder) {
       for (int c = 0; c < 81; ++c) {
-        if (puzzle[c] != '.') ASSERT_EQ(solution[c], puzzle[c]) << "a given lost in " << solution;
+        if (puzzle[c] != '.') {
+          ASSERT_EQ(solution[c], puzzle[c]) << "a given lost in " << solution;
+        }
       }
     }
   }
