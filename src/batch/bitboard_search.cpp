@@ -11,7 +11,10 @@ using Grid = BitboardSearch::Grid;
 constexpr std::uint32_t rowBits = 0x1FF;
 constexpr std::uint32_t bandBits = (1u << 27) - 1;
 constexpr std::uint32_t allBoards = (1u << 27) - 1;
-constexpr std::uint32_t boardsOfBand = 01111111111;  // the boards of band 0, one a digit
+constexpr std::uint32_t boardsOfBand = 0x1FF;  // the boards of band 0, one a digit
+
+// The board of digit index d in a band.
+constexpr int boardOf(int d, int band) { return 9 * band + d; }
 constexpr std::uint32_t firstBlockBits = 0x7 | 0x7 << 9 | 0x7 << 18;
 
 constexpr std::uint32_t columnBits(int column) { return 1u << column | 1u << (9 + column) | 1u << (18 + column); }
@@ -75,7 +78,7 @@ constexpr BandTables tables = makeBandTables();
 // digits from the cells unless the cells hold none; false when a cell no longer has the digit or
 // two cells share a house.
 bool placeCells(Grid& g, int d, int band, std::uint32_t cells, bool otherDigitsThere = true) {
-  const int own = 3 * d + band;
+  const int own = boardOf(d, band);
   const std::uint32_t before = g.candidates[own];
   std::uint32_t kept = before;
   for (std::uint32_t m = cells; m; m &= m - 1) kept &= ~tables.peersInBand[std::countr_zero(m)];
@@ -83,16 +86,17 @@ bool placeCells(Grid& g, int d, int band, std::uint32_t cells, bool otherDigitsT
   // The boards that lose cells are refined again; the changes are gathered here rather than in
   // the grid, which the stores to the boards could otherwise alias.
   std::uint32_t changed = 0;
-  for (int board = band; otherDigitsThere && board < 27; board += 3) {
-    const std::uint32_t was = g.candidates[board];
-    const std::uint32_t now = was & ~cells;
-    g.candidates[board] = now;
-    changed |= static_cast<std::uint32_t>(now != was) << board;
+  if (otherDigitsThere) {
+    std::uint32_t* const boards = &g.candidates[boardOf(0, band)];
+    std::uint32_t lost = 0;
+    for (int e = 0; e < 9; ++e) lost |= static_cast<std::uint32_t>((boards[e] & cells) != 0) << e;
+    for (int e = 0; e < 9; ++e) boards[e] &= ~cells;
+    changed = lost << boardOf(0, band);
   }
   g.candidates[own] = kept;
   changed = (changed & ~(1u << own)) | static_cast<std::uint32_t>(kept != before) << own;
   const std::uint32_t columns = cellsInColumns(columnsOf(cells));
-  for (int other = 3 * d; other < 3 * d + 3; ++other) {
+  for (int other = d; other < 27; other += 9) {
     if (other == own) continue;
     const std::uint32_t was = g.candidates[other];
     const std::uint32_t now = was & ~columns;
@@ -101,7 +105,6 @@ bool placeCells(Grid& g, int d, int band, std::uint32_t cells, bool otherDigitsT
   }
   g.changed |= changed;
   g.unseenByCells |= changed;
-  g.unseenByColumns |= changed;
   g.unsolved[band] &= ~cells;
   return true;
 }
@@ -119,7 +122,6 @@ bool refine(Grid& g, int board) {
     cells &= tables.triadCells[possible];
     g.candidates[board] = cells;
     g.unseenByCells |= 1u << board;
-    g.unseenByColumns |= 1u << board;
   }
   // Every row and block still has a cell here, so "at most one" is "exactly one".
   std::uint32_t singles = 0;
@@ -129,20 +131,20 @@ bool refine(Grid& g, int board) {
     if (atMostOneCell(line)) singles |= line;
     if (atMostOneCell(block)) singles |= block;
   }
-  const int band = board % 3;
+  const int band = board / 9;
   singles &= g.unsolved[band];
-  return !singles || placeCells(g, board / 3, band, singles);
+  return !singles || placeCells(g, board % 9, band, singles);
 }
 
 // The naked singles of every band, counted across the nine boards: an empty cell with one
 // candidate gets it. False on an empty cell without candidates.
 bool placeNakedSingles(Grid& g, bool& placed) {
   for (int band = 0; band < 3; ++band) {
-    if (!(g.unseenByCells & boardsOfBand << band)) continue;
-    g.unseenByCells &= ~(boardsOfBand << band);
+    if (!(g.unseenByCells & boardsOfBand << (9 * band))) continue;
+    g.unseenByCells &= ~(boardsOfBand << (9 * band));
     std::uint32_t once = 0, twice = 0;
     for (int d = 0; d < 9; ++d) {
-      const std::uint32_t cells = g.candidates[3 * d + band];
+      const std::uint32_t cells = g.candidates[boardOf(d, band)];
       twice |= once & cells;
       once |= cells;
     }
@@ -151,7 +153,7 @@ bool placeNakedSingles(Grid& g, bool& placed) {
     if (!singles) continue;
     placed = true;
     for (int d = 0; d < 9; ++d) {
-      const std::uint32_t cells = singles & g.candidates[3 * d + band];
+      const std::uint32_t cells = singles & g.candidates[boardOf(d, band)];
       if (cells && !placeCells(g, d, band, cells, false)) return false;
     }
   }
@@ -159,26 +161,30 @@ bool placeNakedSingles(Grid& g, bool& placed) {
 }
 
 // The singles of columns, which cross the bands: a column with one place left for a digit gets
-// it. False when a column has no place for a digit.
+// it. False when a column has no place for a digit. The nine digits are worked out side by side.
 bool placeColumnSingles(Grid& g, bool& placed) {
+  std::array<std::uint32_t, 9> singleColumns;
+  std::uint32_t missing = 0, found = 0;
   for (int d = 0; d < 9; ++d) {
-    if (!(g.unseenByColumns & 7u << (3 * d))) continue;
-    g.unseenByColumns &= ~(7u << (3 * d));
-    const std::uint32_t b0 = g.candidates[3 * d], b1 = g.candidates[3 * d + 1], b2 = g.candidates[3 * d + 2];
+    const std::uint32_t b0 = g.candidates[boardOf(d, 0)], b1 = g.candidates[boardOf(d, 1)],
+                        b2 = g.candidates[boardOf(d, 2)];
     const std::uint32_t c0 = columnsOf(b0), c1 = columnsOf(b1), c2 = columnsOf(b2);
     const std::uint32_t once = c0 | c1 | c2;
-    if (once != rowBits) return false;
     const std::uint32_t twice =
         columnsTwiceIn(b0) | columnsTwiceIn(b1) | columnsTwiceIn(b2) | (c0 & c1) | (c0 & c2) | (c1 & c2);
-    if (once == twice) continue;
-    const std::uint32_t singleColumns = cellsInColumns(once & ~twice);
-    for (int band = 0; band < 3; ++band) {
-      const std::uint32_t cells = g.candidates[3 * d + band] & singleColumns & g.unsolved[band];
-      if (!cells) continue;
-      placed = true;
-      if (!placeCells(g, d, band, cells)) return false;
-    }
+    missing |= once ^ rowBits;
+    singleColumns[d] = cellsInColumns(once & ~twice);
+    // A single place that is taken already is no news.
+    found |= singleColumns[d] & ((b0 & g.unsolved[0]) | (b1 & g.unsolved[1]) | (b2 & g.unsolved[2]));
   }
+  if (missing) return false;
+  if (!found) return true;
+  placed = true;
+  for (int d = 0; d < 9; ++d)
+    for (int band = 0; band < 3; ++band) {
+      const std::uint32_t cells = g.candidates[boardOf(d, band)] & singleColumns[d] & g.unsolved[band];
+      if (cells && !placeCells(g, d, band, cells)) return false;
+    }
   return true;
 }
 
@@ -215,7 +221,7 @@ int branchCell(const Grid& g, BitboardSearch::Branching branching) {
     if (!g.unsolved[band]) continue;
     std::uint32_t once = 0, twice = 0, thrice = 0;
     for (int d = 0; d < 9; ++d) {
-      const std::uint32_t cells = g.candidates[3 * d + band];
+      const std::uint32_t cells = g.candidates[boardOf(d, band)];
       thrice |= twice & cells;
       twice |= once & cells;
       once |= cells;
@@ -226,7 +232,7 @@ int branchCell(const Grid& g, BitboardSearch::Branching branching) {
     for (std::uint32_t cells = g.unsolved[band]; cells; cells &= cells - 1) {
       const int bit = std::countr_zero(cells);
       int count = 0;
-      for (int d = 0; d < 9; ++d) count += static_cast<int>(g.candidates[3 * d + band] >> bit & 1);
+      for (int d = 0; d < 9; ++d) count += static_cast<int>(g.candidates[boardOf(d, band)] >> bit & 1);
       if (count < fewest) {
         fewest = count;
         best = 27 * band + bit;
@@ -245,7 +251,7 @@ void BitboardSearch::search(const std::array<std::uint8_t, 81>& givens, Branchin
   Grid& root = stack_[0];
   root.candidates.fill(bandBits);
   root.unsolved = {bandBits, bandBits, bandBits};
-  root.changed = root.unseenByCells = root.unseenByColumns = allBoards;
+  root.changed = root.unseenByCells = allBoards;
   for (int c = 0; c < 81; ++c)
     if (givens[c] && !placeCells(root, givens[c] - 1, c / 27, 1u << (c % 27))) return;  // a repeated digit
   if (propagate(root)) branch(0);
@@ -258,7 +264,7 @@ void BitboardSearch::branch(int depth) {
     Solution solution;
     for (int d = 0; d < 9; ++d)
       for (int band = 0; band < 3; ++band)
-        for (std::uint32_t m = grid.candidates[3 * d + band]; m; m &= m - 1)
+        for (std::uint32_t m = grid.candidates[boardOf(d, band)]; m; m &= m - 1)
           solution[27 * band + std::countr_zero(m)] = static_cast<char>('1' + d);
     stopped_ = !sink_->take(solution);
     return;
@@ -267,7 +273,7 @@ void BitboardSearch::branch(int depth) {
   const std::uint32_t bit = 1u << (cell % 27);
   unsigned digits = 0;
   for (int d = 0; d < 9; ++d)
-    if (grid.candidates[3 * d + band] & bit) digits |= 1u << d;
+    if (grid.candidates[boardOf(d, band)] & bit) digits |= 1u << d;
   while (digits && !stopped_) {
     const int d = std::countr_zero(digits);
     digits &= digits - 1;

@@ -34,15 +34,14 @@ class BitboardSearch {
   void search(const std::array<std::uint8_t, 81>& givens, Branching branching, SolutionSink& sink);
 
   struct Grid {
-    // [3 * (digit - 1) + band]: the cells where the digit may go or stands. A cell that holds a
+    // [9 * band + digit - 1]: the cells where the digit may go or stands. A cell that holds a
     // digit is in that digit's board only.
     std::array<std::uint32_t, 27> candidates;
     std::array<std::uint32_t, 3> unsolved;  // the empty cells of each band
-    // Bit 3 * (digit - 1) + band: that board lost cells since it was refined, since the naked
-    // singles of its band were counted, and since the singles of the digit's columns were sought.
+    // Bit 9 * band + digit - 1: that board lost cells since it was refined, and since the naked
+    // singles of its band were counted.
     std::uint32_t changed;
     std::uint32_t unseenByCells;
-    std::uint32_t unseenByColumns;
   };
 
  private:
