@@ -96,8 +96,7 @@ bool placeCells(Grid& g, int d, int band, std::uint32_t cells, bool otherDigitsT
   g.candidates[own] = kept;
   changed = (changed & ~(1u << own)) | static_cast<std::uint32_t>(kept != before) << own;
   const std::uint32_t columns = cellsInColumns(columnsOf(cells));
-  for (int other = d; other < 27; other += 9) {
-    if (other == own) continue;
+  for (const int other : {boardOf(d, band == 0 ? 1 : 0), boardOf(d, band == 2 ? 1 : 2)}) {
     const std::uint32_t was = g.candidates[other];
     const std::uint32_t now = was & ~columns;
     g.candidates[other] = now;
