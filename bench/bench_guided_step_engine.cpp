@@ -56,9 +56,11 @@ struct Engine {
   RecordingMessageBox messages;
   SteadyClock clock;
   WindowlessServices windowless;
-  MainWindowModel model{grid, context, ModelServices{messages, clock, windowless, windowless, windowless, windowless}};
   StopAtOnce light;
   NoExplanationWindow frmactivity;
+  // Given guided solving before it is made: nothing reaches it until both stand.
+  MainWindowModel model{grid, context,
+                        ModelServices{messages, clock, windowless, windowless, windowless, windowless, guide}};
   GuidedSolving guide{model, light, [this]() -> ExplanationWindow& { return frmactivity; }};
   Engine() {
     light.guide = &guide;

@@ -4,6 +4,7 @@
 
 #include "grid/language.h"
 #include "grid/refresh_chain.h"
+#include "model/guided_commands.h"
 #include "model/main_window_observer.h"
 #include "model/main_window_texts.h"
 #include "platform/message_box.h"
@@ -148,7 +149,7 @@ void MainWindowModel::abandonPendingStep() {
   const bool pending = goLightVisible() || control("Pictalt").visible || control("Picthelp").visible;
   if (!pending) return;
   step.lightState = 2;
-  if (onAbandonStep) onAbandonStep();
+  services_.guided.abandonPendingSteps();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,11 +251,11 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
   } else if (key == "activity") {
     mnuactivity_Click();
   } else if (key == "suggerisci") {
-    if (mnuposition_Click) mnuposition_Click();
+    services_.guided.mnuposition_Click();
   } else if (key == "numero") {
     mnunumber_Click();
-  } else if (runTechniqueCommand) {
-    runTechniqueCommand(key);
+  } else {
+    services_.guided.runTechniqueCommand(key);
   }
 }
 

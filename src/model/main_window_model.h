@@ -173,17 +173,8 @@ class MainWindowModel final : public CandidateDisplay {
 
   // What the batch side keeps of the puzzle; clearGrid clears it for the next puzzle.
   SolvingSession session;
-  // Ends a pending traffic-light wait after lightState was set to stop; clearGrid and Form_Unload
-  // call it. Unset until the wait is wired in.
-  std::function<void()> onAbandonStep;
-  // Guided solving's entries that the window's commands reach, set by guided solving: the hint
-  // command (menu item mnuposition, toolbar key "suggerisci") and the replay of the step of an
-  // activity-log line (the log window's double-click).
-  std::function<void()> mnuposition_Click;
-  std::function<void(int logIndex)> ritrova;
-  // The technique commands (Techniques menu items, technique keys, cmdimpossibili) by name: false
-  // for a name that is none of them.
-  std::function<bool(const std::string& name)> runTechniqueCommand;
+  // Guided solving's entries that the window's commands reach.
+  GuidedCommands& guided() { return services_.guided; }
 
   // Public state of the window.
   bool ins_data = false;  // code is writing the digit boxes: Text1_Change ignores the changes

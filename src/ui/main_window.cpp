@@ -99,9 +99,17 @@ MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWin
     : QMainWindow(parent),
       owned_(std::move(owned)),
       printer_(std::make_unique<QtWindowPrinter>(*this)),
+      light_(std::make_unique<EventLoopLightWait>()),
       model_(std::make_unique<MainWindowModel>(grid, context,
                                                ModelServices{services.messages, services.clock, services.fileDialog,
-                                                             services.fileAccess, *printer_, *this})) {
+                                                             services.fileAccess, *printer_, *this, guide_})),
+      guide_(
+          *model_, *light_,
+          [this]() -> ExplanationWindow& {
+            if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
+            return *frmactivity_;
+          },
+          services.appliers) {
   if (owned_) {
     owned_->messages.setParent(this);
     owned_->context.messageBox = &owned_->messages;
@@ -111,7 +119,6 @@ MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWin
 
 MainWindow::~MainWindow() {
   if (model_->context().pump == computationPump_.get()) model_->context().pump = nullptr;
-  guide_.reset();
   model_->setObserver(nullptr);
   delete browser_;  // both read the model
   delete log_;
@@ -132,11 +139,6 @@ void MainWindow::build() {
   // label), unless the caller gave it a pump of its own.
   computationPump_ = std::make_unique<QtEventPump>();
   if (!model_->context().pump) model_->context().pump = computationPump_.get();
-  light_ = std::make_unique<EventLoopLightWait>();
-  guide_ = std::make_unique<GuidedSolving>(*model_, *light_, [this]() -> ExplanationWindow& {
-    if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
-    return *frmactivity_;
-  });
 
   buildMenus();
   buildToolbars();
@@ -213,9 +215,9 @@ void MainWindow::buildMenus() {
         else if (name == "mnulibreria")
           model_->openLibrary();
         else if (name == "mnuposition")
-          guide_->mnuposition_Click();
+          guide_.mnuposition_Click();
         else
-          model_->runTechniqueCommand(name);
+          guide_.runTechniqueCommand(name);
         controlChanged(name);  // a checkable item toggles itself: the model's mark wins
       });
     }
@@ -430,7 +432,7 @@ void MainWindow::buildPanel(QWidget* board) {
   }
   static_cast<QWidget*>(controls_["cmdimpossibili"])->setGeometry(px(8), px(310), px(170), px(28));
   connect(static_cast<QPushButton*>(controls_["cmdimpossibili"]), &QPushButton::clicked, this,
-          [this] { model_->runTechniqueCommand("cmdimpossibili"); });
+          [this] { guide_.runTechniqueCommand("cmdimpossibili"); });
   static_cast<QWidget*>(controls_["Cmdtest"])->setGeometry(px(8), px(344), px(110), px(28));
   static_cast<QWidget*>(controls_["cmdnice"])->setGeometry(px(122), px(344), px(106), px(28));
   connect(static_cast<QPushButton*>(controls_["cmdnice"]), &QPushButton::clicked, this,
@@ -595,7 +597,7 @@ void MainWindow::focusRequested(BoxKind kind, int index) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   requestGenerationStop();
   model_->Form_Unload();
-  guide_->endProgram();
+  guide_.endProgram();
   event->accept();
   // Closing the main window ends the program at once, also from inside a nested wait.
   QCoreApplication::exit(0);
@@ -648,15 +650,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched->objectName() == QLatin1String("Pictgo")) {
-    guide_->Pictgo_Click();
+    guide_.Pictgo_Click();
     return true;
   }
   if (watched->objectName() == QLatin1String("Pictalt")) {
-    guide_->Pictalt_Click();
+    guide_.Pictalt_Click();
     return true;
   }
   if (watched->objectName() == QLatin1String("Picthelp")) {
-    guide_->Picthelp_Click();
+    guide_.Picthelp_Click();
     return true;
   }
   if (watched->objectName() == QLatin1String("picstart")) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "guide/guided_solving.h"
 #include "model/library/library_access.h"
 #include "model/main_window_model.h"
 #include "model/main_window_observer.h"
@@ -25,7 +26,6 @@ namespace nivora {
 class LibraryBrowser;
 class LogWindow;
 class ExplainWindow;
-class GuidedSolving;
 class FileDialogService;
 class MessageBoxService;
 class MonotonicClock;
@@ -40,6 +40,7 @@ struct InjectedWindowServices {
   MonotonicClock& clock;
   FileDialogService& fileDialog;
   PuzzleFileAccess& fileAccess;
+  ApplierLookup appliers = tableApplier;  // where the technique commands find their appliers
 };
 
 class MainWindow : public QMainWindow, private MainWindowObserver, private SecondaryWindows {
@@ -57,7 +58,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver, private Secon
   // The log window and the library browser while they exist.
   LogWindow* logWindow() const;
   LibraryBrowser* libraryBrowser() const;
-  GuidedSolving& guide() { return *guide_; }
+  GuidedSolving& guide() { return guide_; }
   // The printer of the print command, an image of this window.
   QtWindowPrinter& printer() { return *printer_; }
 
@@ -101,15 +102,15 @@ class MainWindow : public QMainWindow, private MainWindowObserver, private Secon
 
   std::unique_ptr<Owned> owned_;
   std::unique_ptr<QtWindowPrinter> printer_;
+  std::unique_ptr<TrafficLightWait> light_;
   std::unique_ptr<MainWindowModel> model_;
+  GuidedSolving guide_;  // made after the model, which is given it first
   std::unique_ptr<LibraryAccess> library_ = std::make_unique<LibraryAccess>();
   // The caller's message boxes serve every window; none: each window shows its own, over itself.
   MessageBoxService* injectedMessages_ = nullptr;
   QPointer<LogWindow> log_;
   QPointer<LibraryBrowser> browser_;
-  std::unique_ptr<TrafficLightWait> light_;
   std::unique_ptr<EventPump> computationPump_;
-  std::unique_ptr<GuidedSolving> guide_;
   ExplainWindow* frmactivity_ = nullptr;  // created on first use
   std::unique_ptr<GenerateWiring> generate_;
   double scale_ = 1.0;

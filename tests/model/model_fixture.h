@@ -16,6 +16,7 @@
 #include "grid/language.h"
 #include "grid/puzzle_text.h"
 #include "grid/refresh_chain.h"
+#include "model/guided_commands.h"
 #include "model/main_window_model.h"
 #include "model/main_window_observer.h"
 #include "platform/file_dialog.h"
@@ -107,6 +108,34 @@ class RecordingWindows final : public nivora::SecondaryWindows {
   std::vector<bool> logShown;
 };
 
+// Records what the model asked of guided solving; a test of guided solving passes each request on
+// to the one under test.
+class RecordingGuidedCommands final : public nivora::GuidedCommands {
+ public:
+  void abandonPendingSteps() override {
+    ++abandoned;
+    if (passOnTo) passOnTo->abandonPendingSteps();
+  }
+  void mnuposition_Click() override {
+    ++hints;
+    if (passOnTo) passOnTo->mnuposition_Click();
+  }
+  void ritrova(int logIndex) override {
+    replayed.push_back(logIndex);
+    if (passOnTo) passOnTo->ritrova(logIndex);
+  }
+  bool runTechniqueCommand(const std::string& name) override {
+    techniqueCommands.push_back(name);
+    return passOnTo && passOnTo->runTechniqueCommand(name);
+  }
+
+  nivora::GuidedCommands* passOnTo = nullptr;
+  int abandoned = 0;
+  int hints = 0;
+  std::vector<int> replayed;
+  std::vector<std::string> techniqueCommands;
+};
+
 // The first puzzle of the project's sample: 29 givens.
 inline constexpr const char* samplePuzzle =
     "083020090000800100029300008000098700070000060006740000300006980002005000010030540";
@@ -157,7 +186,8 @@ class ModelTestWith : public ::testing::Test {
   FileAccess files;
   RecordingPrinter printer;
   RecordingWindows windows;
-  nivora::MainWindowModel model{grid, context, {messages, clock, dialog, files, printer, windows}};
+  RecordingGuidedCommands guided;
+  nivora::MainWindowModel model{grid, context, {messages, clock, dialog, files, printer, windows, guided}};
 };
 
 using ModelTest = ModelTestWith<>;

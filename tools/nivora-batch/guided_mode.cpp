@@ -99,18 +99,28 @@ std::string gridDigits(const GridState& g) {
 
 }  // namespace
 
-GuidedRun runGuided(const std::string& puzzle, const Options& options) {
+// The model and guided solving over one puzzle, each given the other, with no window around them.
+struct HeadlessGuide {
+  HeadlessGuide(const std::string& puzzle, bool explain) : file(puzzle), light(explain) { light.attach(guide); }
+
   GridState grid;
   BatchContext context;
   RecordingMessageBox messages;
   StandingClock clock;
-  OnePuzzleFile file(puzzle);
+  OnePuzzleFile file;
   WindowlessServices windowless;
-  MainWindowModel model(grid, context, ModelServices{messages, clock, file, file, windowless, windowless});
-  GoLight light(options.explain);
+  GoLight light;
   KeptExplanationWindow frmactivity;
-  GuidedSolving guide(model, light, [&frmactivity]() -> ExplanationWindow& { return frmactivity; });
-  light.attach(guide);
+  MainWindowModel model{grid, context, ModelServices{messages, clock, file, file, windowless, windowless, guide}};
+  GuidedSolving guide{model, light, [this]() -> ExplanationWindow& { return frmactivity; }};
+};
+
+GuidedRun runGuided(const std::string& puzzle, const Options& options) {
+  HeadlessGuide headless(puzzle, options.explain);
+  GridState& grid = headless.grid;
+  GoLight& light = headless.light;
+  KeptExplanationWindow& frmactivity = headless.frmactivity;
+  MainWindowModel& model = headless.model;
 
   model.Form_Load();
   if (options.language == italian) model.cmdlan_Click();

@@ -18,9 +18,8 @@ class LogClickTest : public ModelTest {
     log.appendToLast("  r1c1 , ");
     log.snapshots().save(log.appendLine("step C"), nivora::takeSnapshot(grid));
     log.appendLine("no snapshot");
-    model.ritrova = [this](int line) { replayed.push_back(line); };
   }
-  std::vector<int> replayed;
+  std::vector<int>& replayed = guided.replayed;
 };
 
 TEST_F(LogClickTest, AStepLineWithASnapshotIsHandedToTheReplayWithItsIndex) {

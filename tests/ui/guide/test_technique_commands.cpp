@@ -21,10 +21,8 @@ class TechniqueCommandTest : public uitest::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     uitest::putPuzzleInto(model, uitest::samplePuzzle);
-    model.runTechniqueCommand = [this](const std::string& name) {
-      return nivora::runTechniqueCommand(window.guide(), name, [this](const ApplierRef& ref) {
-        return [this, ref](GuidedSolving& guide) { standIn(guide, ref); };
-      });
+    standInAppliers = [this](const ApplierRef& ref) {
+      return [this, ref](GuidedSolving& guide) { standIn(guide, ref); };
     };
   }
 
