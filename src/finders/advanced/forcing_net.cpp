@@ -20,14 +20,31 @@ constexpr int kRecordedEntries = 40;
 
 int indexChars(int i) { return i < 10 ? 2 : i < 100 ? 3 : i < 1000 ? 4 : 5; }
 int candidateKey(int cell, int digit) { return 10 * cell + digit; }
-int nodeKey(int cell, int digit, bool on) { return 2 * candidateKey(cell, digit) + (on ? 1 : 0); }
 
 int otherDigit(unsigned mask, int digit) { return std::countr_zero(mask & ~(1u << digit)); }
 bool isSingle(unsigned m) { return m && !(m & (m - 1)); }
 
+// Per house kind and cell: the other cells of the cell's house.
+constexpr std::array<std::array<CellSet, 81>, 3> makeHousePeers() {
+  std::array<std::array<CellSet, 81>, 3> t{};
+  for (HouseKind kind : houseKinds)
+    for (int c = 0; c < 81; ++c)
+      for (int p = 0; p < 9; ++p) {
+        const int o = houseCell(kind, houseOf(kind, c), p);
+        if (o != c) (o < 64 ? t[kindIndex(kind)][c].low : t[kindIndex(kind)][c].high) |= std::uint64_t{1} << (o & 63);
+      }
+  return t;
+}
+
+constexpr std::array<std::array<CellSet, 81>, 3> housePeers = makeHousePeers();
+
 }  // namespace
 
 void ForcingNetBuilder::load(const GridState& g) {
+  if (++loadStamp_ == 0) {
+    for (HouseLinks& links : houseLinks_) links.loadStamp = 0;
+    loadStamp_ = 1;
+  }
   for (int c = 0; c < 81; ++c) {
     // The net reads the candidate texts; in a refreshed grid they spell the masks.
     std::uint16_t m = 0;
@@ -35,13 +52,10 @@ void ForcingNetBuilder::load(const GridState& g) {
     candidates_[c] = m;
     candidateCount_[c] = static_cast<std::uint8_t>(g.candidateText[c].size());
   }
-  for (auto& kind : candidatePositions_)
-    for (auto& digit : kind) digit.fill(0);
+  candidateCells_.fill({});
   for (int c = 0; c < 81; ++c)
     for (unsigned m = candidates_[c]; m; m &= m - 1)
-      for (HouseKind kind : houseKinds)
-        candidatePositions_[kindIndex(kind)][std::countr_zero(m)][houseOf(kind, c)] |=
-            static_cast<std::uint16_t>(1u << positionInHouse(kind, c));
+      candidateCells_[std::countr_zero(m)] = candidateCells_[std::countr_zero(m)] | CellSet::of(c);
   for (int d = 0; d <= 9; ++d)
     for (int h = 0; h < 9; ++h) {
       for (HouseKind kind : houseKinds) positions_[kindIndex(kind)][d][h] = positionMask(g, kind, d, h);
@@ -81,41 +95,40 @@ void ForcingNetBuilder::pathOf(int node, std::vector<std::uint16_t>& out) const 
 }
 
 void ForcingNetBuilder::reach(int x, int e, bool on) {
-  const int candidate = candidateKey(x, e);
-  reachedIn_[candidate] = generation_;
-  netState_[candidate] = on ? kOn : kOff;
-  latestNode_[candidate] = -1;
-  for (const bool state : {false, true}) {
-    shortest_[nodeKey(x, e, state)] = INT32_MAX;
-    firstNode_[nodeKey(x, e, state)] = -1;
-  }
-  const std::uint16_t digit = static_cast<std::uint16_t>(1u << e);
-  (on ? cellOn_ : cellOff_)[x] |= digit;
-  auto& house = on ? houseOn_ : houseOff_;
-  for (HouseKind kind : houseKinds)
-    house[kindIndex(kind)][houseOf(kind, x)][e] |= static_cast<std::uint16_t>(1u << positionInHouse(kind, x));
+  Reached& r = reached_[candidateKey(x, e)];
+  r.stamp = generation_;
+  r.state = on ? kOn : kOff;
+  r.latestNode = -1;
+  r.firstNode = {-1, -1};
+  r.shortest = {INT32_MAX, INT32_MAX};
+  (on ? cellOn_ : cellOff_)[x] |= static_cast<std::uint16_t>(1u << e);
+  CellSet& cells = (on ? digitOn_ : digitOff_)[e];
+  (x < 64 ? cells.low : cells.high) |= std::uint64_t{1} << (x & 63);
 }
 
-bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
-  const int candidate = candidateKey(x, e);
-  if (reachedIn_[candidate] != generation_) reach(x, e, on);
-  const std::uint8_t state = netState_[candidate];
-  const std::uint8_t wanted = on ? kOn : kOff;
-  if (state != wanted) {
+[[gnu::always_inline]] inline bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
+  // Most candidates met again already hold this state through a path short enough: nothing to do.
+  const Reached& r = reached_[candidateKey(x, e)];
+  if (r.stamp == generation_ && r.state == (on ? kOn : kOff) && r.shortest[on] < headChars_ + 5) return false;
+  return addNode(x, e, on, withAntecedents);
+}
+
+bool ForcingNetBuilder::addNode(int x, int e, bool on, bool withAntecedents) {
+  Reached& r = reached_[candidateKey(x, e)];
+  if (r.stamp != generation_) reach(x, e, on);
+  if (r.state != (on ? kOn : kOff)) {
     if (withAntecedents) takeAntecedents();
     appendNode(x, e, on);
     record(*t_, x, e);
     return true;
   }
-  const int key = nodeKey(x, e, on);
-  if (shortest_[key] < headChars_ + 5) return false;
+  if (r.shortest[on] < headChars_ + 5) return false;
   if (withAntecedents) takeAntecedents();
   appendNode(x, e, on);
-  const Node& n = nodes_.back();
-  const int index = static_cast<int>(nodes_.size()) - 1;
-  latestNode_[candidateKey(x, e)] = static_cast<std::int16_t>(index);
-  if (firstNode_[key] < 0) firstNode_[key] = static_cast<std::int16_t>(index);
-  shortest_[key] = std::min(shortest_[key], n.pathChars);
+  const auto index = static_cast<std::int16_t>(nodes_.size() - 1);
+  r.latestNode = index;
+  if (r.firstNode[on] < 0) r.firstNode[on] = index;
+  r.shortest[on] = std::min(r.shortest[on], nodes_.back().pathChars);
   return false;
 }
 
@@ -137,47 +150,60 @@ bool ForcingNetBuilder::expand(int head) {
     if (isSingle(undecided)) {
       int offNodes[9], n = 0;
       for (unsigned m = others & cellOff_[y]; m; m &= m - 1)
-        offNodes[n++] = firstNode_[nodeKey(y, std::countr_zero(m), false)];
+        offNodes[n++] = reached_[candidateKey(y, std::countr_zero(m))].firstNode[0];
       collectAntecedents(offNodes, n);
       if (add(y, std::countr_zero(undecided), true, true)) return true;
     }
   }
   if (!on) {
     // House forcing: block, row, column; the only place left undecided when the others are OFF.
+    // The head's own candidate is OFF, so never undecided; the rules below turn candidates ON
+    // only, so the undecided ones stay as they are.
+    const CellSet undecided = candidateCells_[d] & ~digitOff_[d];
     for (HouseKind kind : {HouseKind::block, HouseKind::row, HouseKind::column}) {
-      const int k = kindIndex(kind), house = houseOf(kind, y);
-      if (houseOn_[k][house][d]) continue;
-      const unsigned self = 1u << positionInHouse(kind, y);
-      const unsigned off = houseOff_[k][house][d] & ~self;
-      const unsigned undecided = candidatePositions_[k][d][house] & ~houseOff_[k][house][d] & ~self;
-      if (!isSingle(undecided)) continue;
+      const CellSet& others = housePeers[kindIndex(kind)][y];
+      if ((digitOn_[d] & others).any()) continue;
+      const CellSet place = undecided & others;
+      if (!place.single()) continue;
       int offNodes[9], n = 0;
-      for (unsigned m = off; m; m &= m - 1)
-        offNodes[n++] = firstNode_[nodeKey(houseCell(kind, house, std::countr_zero(m)), d, false)];
+      for (CellSet off = digitOff_[d] & others; off.any(); off.dropFirst())
+        offNodes[n++] = reached_[candidateKey(off.first(), d)].firstNode[0];
       collectAntecedents(offNodes, n);
-      if (add(houseCell(kind, house, std::countr_zero(undecided)), d, true, true)) return true;
+      if (add(place.first(), d, true, true)) return true;
     }
   }
-  // House rules: row, column, block.
-  for (HouseKind kind : houseKinds) {
-    const int house = houseOf(kind, y);
-    const unsigned where = positions_[kindIndex(kind)][d][house];
-    if (!where || isSingle(where)) continue;
-    if (on) {
-      for (unsigned m = where; m; m &= m - 1) {
-        const int x = houseCell(kind, house, std::countr_zero(m));
-        if (x == y) continue;
-        if (add(x, d, false, false)) return true;
-        if (candidateCount_[x] == 2 && add(x, otherDigit(candidates_[x], d), true, false)) return true;
-      }
-    } else if (isSingle(where & (where - 1))) {
-      for (unsigned m = where; m; m &= m - 1) {
-        const int x = houseCell(kind, house, std::countr_zero(m));
-        if (x != y && add(x, d, true, false)) return true;
-      }
+  const HouseLinks& links = houseLinks(y, d);
+  if (on) {
+    for (int k = 0; k < links.peerCount; ++k) {
+      const int x = links.peers[k];
+      if (add(x, d, false, false)) return true;
+      if (candidateCount_[x] == 2 && add(x, otherDigit(candidates_[x], d), true, false)) return true;
     }
+  } else {
+    for (int k = 0; k < links.partnerCount; ++k)
+      if (add(links.partners[k], d, true, false)) return true;
   }
   return false;
+}
+
+const ForcingNetBuilder::HouseLinks& ForcingNetBuilder::houseLinks(int cell, int digit) {
+  HouseLinks& links = houseLinks_[candidateKey(cell, digit)];
+  if (links.loadStamp == loadStamp_) return links;
+  links.loadStamp = loadStamp_;
+  links.peerCount = links.partnerCount = 0;
+  for (HouseKind kind : houseKinds) {
+    const int house = houseOf(kind, cell);
+    const unsigned where = positions_[kindIndex(kind)][digit][house];
+    if (!where || isSingle(where)) continue;
+    const bool pair = isSingle(where & (where - 1));
+    for (unsigned m = where; m; m &= m - 1) {
+      const int x = houseCell(kind, house, std::countr_zero(m));
+      if (x == cell) continue;
+      links.peers[links.peerCount++] = static_cast<std::uint8_t>(x);
+      if (pair) links.partners[links.partnerCount++] = static_cast<std::uint8_t>(x);
+    }
+  }
+  return links;
 }
 
 ForcingNetBuilder::ForcingNetBuilder() = default;
@@ -185,14 +211,13 @@ ForcingNetBuilder::ForcingNetBuilder() = default;
 void ForcingNetBuilder::forgetLastNet() {
   // Candidates stamped by an earlier net count as unreached; the bit sets are cleared.
   if (++generation_ == 0) {
-    reachedIn_.fill(0);
+    for (Reached& r : reached_) r.stamp = 0;
     generation_ = 1;
   }
   cellOn_.fill(0);
   cellOff_.fill(0);
-  for (auto* table : {&houseOn_, &houseOff_})
-    for (auto& kind : *table)
-      for (auto& house : kind) house.fill(0);
+  digitOn_.fill({});
+  digitOff_.fill({});
 }
 
 void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
@@ -204,8 +229,8 @@ void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
   antecedentNodes_.clear();
   nodes_.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit), true, 0, 0, 1, 2});
   reach(cell, digit, true);
-  shortest_[nodeKey(cell, digit, true)] = 2;
-  firstNode_[nodeKey(cell, digit, true)] = 0;
+  reached_[candidateKey(cell, digit)].shortest[1] = 2;
+  reached_[candidateKey(cell, digit)].firstNode[1] = 0;
   for (head_ = 0; head_ < static_cast<int>(nodes_.size()) && static_cast<int>(nodes_.size()) <= kMostNodesExpanded;
        ++head_) {
     const Node& h = nodes_[head_];
@@ -248,7 +273,7 @@ void ForcingNetBuilder::record(ChainTables& t, int x, int e) {
   int n = 0, distinct = 0;
   // The first state of the candidate was given by its latest node; the assumption itself can
   // never be contradicted (node 0's expansion turns everything that could contradict it OFF).
-  const int first = latestNode_[candidateKey(x, e)];
+  const int first = reached_[candidateKey(x, e)].latestNode;
   if (first < 0) return;
   if (nodes_[first].pathSize > kFirstPathIndexes) return;
   scratch_.clear();

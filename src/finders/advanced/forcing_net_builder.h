@@ -13,6 +13,31 @@
 
 namespace nivora {
 
+// A set of the 81 cells, in cell order.
+struct CellSet {
+  std::uint64_t low = 0, high = 0;  // cells 0..63, 64..80
+
+  static CellSet of(int cell) {
+    CellSet s;
+    (cell < 64 ? s.low : s.high) = std::uint64_t{1} << (cell & 63);
+    return s;
+  }
+  CellSet operator&(const CellSet& o) const { return {low & o.low, high & o.high}; }
+  CellSet operator|(const CellSet& o) const { return {low | o.low, high | o.high}; }
+  CellSet operator~() const { return {~low, ~high}; }
+  bool any() const { return (low | high) != 0; }
+  // Exactly one cell.
+  bool single() const { return low ? !(low & (low - 1)) && !high : high && !(high & (high - 1)); }
+  // The lowest cell; the set must not be empty.
+  int first() const { return low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(high); }
+  void dropFirst() {
+    if (low)
+      low &= low - 1;
+    else
+      high &= high - 1;
+  }
+};
+
 class ForcingNetBuilder {
  public:
   ForcingNetBuilder();
@@ -39,7 +64,10 @@ class ForcingNetBuilder {
   // Clears the working tables where the last net wrote them.
   void forgetLastNet();
   bool expand(int head);
+  // Adds a node (x, e, on) unless its candidate holds that state through a short enough path;
+  // true when it contradicts the candidate's state, which records the net and ends the build.
   bool add(int x, int e, bool on, bool withAntecedents);
+  bool addNode(int x, int e, bool on, bool withAntecedents);
   // Gives a candidate its first state.
   void reach(int x, int e, bool on);
   void appendNode(int x, int e, bool on);
@@ -55,20 +83,36 @@ class ForcingNetBuilder {
   std::array<std::uint16_t, 81> candidates_{};
   std::array<std::uint8_t, 81> candidateCount_{};
   std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> positions_{};  // [row/column/block][digit][house]
+  std::array<CellSet, 10> candidateCells_{};  // per digit: the cells holding it as a candidate
 
-  std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> candidatePositions_{};  // the same, from the candidates
+  // Where the house rules lead from a node of a candidate (cell, digit), in the order they are
+  // tried (row, column, block; positions ascending): an ON node turns the digit OFF in the other
+  // cells of every house where it has several places, an OFF node turns it ON in the other place of
+  // every house where it has two. Worked out on first use after each load.
+  struct HouseLinks {
+    std::uint32_t loadStamp;
+    std::uint8_t peerCount, partnerCount;
+    std::array<std::uint8_t, 24> peers;
+    std::array<std::uint8_t, 3> partners;
+  };
+  const HouseLinks& houseLinks(int cell, int digit);
+  std::array<HouseLinks, 810> houseLinks_{};
+  std::uint32_t loadStamp_ = 0;
 
-  // Per candidate (cell, digit) and per node (cell, digit, state); an entry is valid only while
-  // its candidate carries the stamp of the current net.
-  std::array<std::uint32_t, 810> reachedIn_{};
+  // What the net knows of a candidate (cell, digit); valid only while it carries the stamp of the
+  // current net. Per state (OFF, ON): the shortest path text of its nodes and its lowest node.
+  struct Reached {
+    std::uint32_t stamp;
+    std::uint8_t state;       // the first state: 1 ON, 2 OFF
+    std::int16_t latestNode;  // the node added last, -1 none
+    std::array<std::int16_t, 2> firstNode;
+    std::array<std::int32_t, 2> shortest;
+  };
+  std::array<Reached, 810> reached_{};
   std::uint32_t generation_ = 0;
-  std::array<std::uint8_t, 810> netState_{};  // 1 ON, 2 OFF
-  // The first states again as bit sets: digits per cell, positions per (house, digit).
+  // The first states again as bit sets: digits per cell, cells per digit.
   std::array<std::uint16_t, 81> cellOn_{}, cellOff_{};
-  std::array<std::array<std::array<std::uint16_t, 10>, 9>, 3> houseOn_{}, houseOff_{};
-  std::array<std::int32_t, 1620> shortest_{};   // (cell, digit, state): shortest path text of its nodes
-  std::array<std::int16_t, 1620> firstNode_{};  // (cell, digit, state): lowest node index, -1 none
-  std::array<std::int16_t, 810> latestNode_{};  // (cell, digit): the node added last, -1 none
+  std::array<CellSet, 10> digitOn_{}, digitOff_{};
   std::vector<Node> nodes_;
   // A path is never copied: a node's path is its parent's path, then the paths of the first
   // antecedentCount antecedent nodes met while the parent was expanded, then its own index.
