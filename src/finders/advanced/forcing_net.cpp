@@ -24,19 +24,22 @@ int candidateKey(int cell, int digit) { return 10 * cell + digit; }
 int otherDigit(unsigned mask, int digit) { return std::countr_zero(mask & ~(1u << digit)); }
 bool isSingle(unsigned m) { return m && !(m & (m - 1)); }
 
-// Per house kind and cell: the other cells of the cell's house.
-constexpr std::array<std::array<CellSet, 81>, 3> makeHousePeers() {
-  std::array<std::array<CellSet, 81>, 3> t{};
-  for (HouseKind kind : houseKinds)
-    for (int c = 0; c < 81; ++c)
-      for (int p = 0; p < 9; ++p) {
-        const int o = houseCell(kind, houseOf(kind, c), p);
-        if (o != c) (o < 64 ? t[kindIndex(kind)][c].low : t[kindIndex(kind)][c].high) |= std::uint64_t{1} << (o & 63);
-      }
+// A cell's house of each kind in the one numbering of the houses, and its bit there.
+struct HousePlace {
+  std::uint8_t house;
+  std::uint16_t bit;
+};
+
+constexpr std::array<std::array<HousePlace, 3>, 81> makeHousePlaces() {
+  std::array<std::array<HousePlace, 3>, 81> t{};
+  for (int c = 0; c < 81; ++c)
+    for (HouseKind kind : houseKinds)
+      t[c][kindIndex(kind)] = {static_cast<std::uint8_t>(houseNumber(kind, houseOf(kind, c))),
+                               static_cast<std::uint16_t>(1u << positionInHouse(kind, c))};
   return t;
 }
 
-constexpr std::array<std::array<CellSet, 81>, 3> housePeers = makeHousePeers();
+constexpr std::array<std::array<HousePlace, 3>, 81> housePlaces = makeHousePlaces();
 
 }  // namespace
 
@@ -52,20 +55,21 @@ void ForcingNetBuilder::load(const GridState& g) {
     candidates_[c] = m;
     candidateCount_[c] = static_cast<std::uint8_t>(g.candidateText[c].size());
   }
-  candidateCells_.fill({});
+  for (auto& digit : candidatePlaces_) digit.fill(0);
   for (int c = 0; c < 81; ++c)
     for (unsigned m = candidates_[c]; m; m &= m - 1)
-      candidateCells_[std::countr_zero(m)] = candidateCells_[std::countr_zero(m)] | CellSet::of(c);
+      for (const HousePlace& place : housePlaces[c]) candidatePlaces_[std::countr_zero(m)][place.house] |= place.bit;
   for (int d = 0; d <= 9; ++d)
     for (int h = 0; h < 9; ++h) {
       for (HouseKind kind : houseKinds) positions_[kindIndex(kind)][d][h] = positionMask(g, kind, d, h);
     }
 }
 
-void ForcingNetBuilder::appendNode(int x, int e, bool on) {
+[[gnu::always_inline]] inline void ForcingNetBuilder::appendNode(int x, int e, bool on) {
   const int index = static_cast<int>(nodes_.size());
-  nodes_.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on, head_, currentAntecedents_,
-                    currentSize_ + 1, currentChars_ + indexChars(index)});
+  nodes_.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on,
+                    static_cast<std::uint8_t>(currentAntecedents_), static_cast<std::int16_t>(head_), currentSize_ + 1,
+                    currentChars_ + indexChars(index)});
 }
 
 void ForcingNetBuilder::collectAntecedents(const int* offNodes, int count) {
@@ -94,7 +98,7 @@ void ForcingNetBuilder::pathOf(int node, std::vector<std::uint16_t>& out) const 
   out.push_back(static_cast<std::uint16_t>(node));
 }
 
-void ForcingNetBuilder::reach(int x, int e, bool on) {
+[[gnu::always_inline]] inline void ForcingNetBuilder::reach(int x, int e, bool on) {
   Reached& r = reached_[candidateKey(x, e)];
   r.stamp = generation_;
   r.state = on ? kOn : kOff;
@@ -102,8 +106,8 @@ void ForcingNetBuilder::reach(int x, int e, bool on) {
   r.firstNode = {-1, -1};
   r.shortest = {INT32_MAX, INT32_MAX};
   (on ? cellOn_ : cellOff_)[x] |= static_cast<std::uint16_t>(1u << e);
-  CellSet& cells = (on ? digitOn_ : digitOff_)[e];
-  (x < 64 ? cells.low : cells.high) |= std::uint64_t{1} << (x & 63);
+  auto& places = (on ? placesOn_ : placesOff_)[e];
+  for (const HousePlace& place : housePlaces[x]) places[place.house] |= place.bit;
 }
 
 [[gnu::always_inline]] inline bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
@@ -133,9 +137,8 @@ bool ForcingNetBuilder::addNode(int x, int e, bool on, bool withAntecedents) {
 }
 
 bool ForcingNetBuilder::expand(int head) {
-  const Node node = nodes_[head];
-  const int y = node.cell, d = node.digit;
-  const bool on = node.on;
+  const int y = nodes_[head].cell, d = nodes_[head].digit;
+  const bool on = nodes_[head].on;
   const unsigned cands = candidates_[y];
   const int count = candidateCount_[y];
   if (on) {
@@ -157,19 +160,18 @@ bool ForcingNetBuilder::expand(int head) {
   }
   if (!on) {
     // House forcing: block, row, column; the only place left undecided when the others are OFF.
-    // The head's own candidate is OFF, so never undecided; the rules below turn candidates ON
-    // only, so the undecided ones stay as they are.
-    const CellSet undecided = candidateCells_[d] & ~digitOff_[d];
     for (HouseKind kind : {HouseKind::block, HouseKind::row, HouseKind::column}) {
-      const CellSet& others = housePeers[kindIndex(kind)][y];
-      if ((digitOn_[d] & others).any()) continue;
-      const CellSet place = undecided & others;
-      if (!place.single()) continue;
+      const HousePlace& self = housePlaces[y][kindIndex(kind)];
+      if (placesOn_[d][self.house]) continue;
+      // The head's own candidate is OFF, so never undecided.
+      const unsigned undecided = candidatePlaces_[d][self.house] & ~placesOff_[d][self.house];
+      if (!isSingle(undecided)) continue;
+      const int house = self.house % 9;
       int offNodes[9], n = 0;
-      for (CellSet off = digitOff_[d] & others; off.any(); off.dropFirst())
-        offNodes[n++] = reached_[candidateKey(off.first(), d)].firstNode[0];
+      for (unsigned m = placesOff_[d][self.house] & ~self.bit; m; m &= m - 1)
+        offNodes[n++] = reached_[candidateKey(houseCell(kind, house, std::countr_zero(m)), d)].firstNode[0];
       collectAntecedents(offNodes, n);
-      if (add(place.first(), d, true, true)) return true;
+      if (add(houseCell(kind, house, std::countr_zero(undecided)), d, true, true)) return true;
     }
   }
   const HouseLinks& links = houseLinks(y, d);
@@ -206,7 +208,14 @@ const ForcingNetBuilder::HouseLinks& ForcingNetBuilder::houseLinks(int cell, int
   return links;
 }
 
-ForcingNetBuilder::ForcingNetBuilder() = default;
+ForcingNetBuilder::ForcingNetBuilder() {
+  // A net stops growing past 250 nodes, after at most one more expansion.
+  nodes_.reserve(512);
+  antecedentStart_.resize(512);
+  // Only the stamps need a start value: every other field is written when its stamp is.
+  for (Reached& r : reached_) r.stamp = 0;
+  for (HouseLinks& links : houseLinks_) links.loadStamp = 0;
+}
 
 void ForcingNetBuilder::forgetLastNet() {
   // Candidates stamped by an earlier net count as unreached; the bit sets are cleared.
@@ -216,8 +225,8 @@ void ForcingNetBuilder::forgetLastNet() {
   }
   cellOn_.fill(0);
   cellOff_.fill(0);
-  digitOn_.fill({});
-  digitOff_.fill({});
+  for (auto* table : {&placesOn_, &placesOff_})
+    for (auto& digit : *table) digit.fill(0);
 }
 
 void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {

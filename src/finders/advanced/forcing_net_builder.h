@@ -13,31 +13,6 @@
 
 namespace nivora {
 
-// A set of the 81 cells, in cell order.
-struct CellSet {
-  std::uint64_t low = 0, high = 0;  // cells 0..63, 64..80
-
-  static CellSet of(int cell) {
-    CellSet s;
-    (cell < 64 ? s.low : s.high) = std::uint64_t{1} << (cell & 63);
-    return s;
-  }
-  CellSet operator&(const CellSet& o) const { return {low & o.low, high & o.high}; }
-  CellSet operator|(const CellSet& o) const { return {low | o.low, high | o.high}; }
-  CellSet operator~() const { return {~low, ~high}; }
-  bool any() const { return (low | high) != 0; }
-  // Exactly one cell.
-  bool single() const { return low ? !(low & (low - 1)) && !high : high && !(high & (high - 1)); }
-  // The lowest cell; the set must not be empty.
-  int first() const { return low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(high); }
-  void dropFirst() {
-    if (low)
-      low &= low - 1;
-    else
-      high &= high - 1;
-  }
-};
-
 class ForcingNetBuilder {
  public:
   ForcingNetBuilder();
@@ -55,10 +30,10 @@ class ForcingNetBuilder {
     std::uint8_t cell;
     std::uint8_t digit;
     bool on;
-    int parent;
-    int antecedentCount;  // how many of its parent's antecedent nodes its path holds
-    int pathSize;         // indexes in its path
-    int pathChars;        // length of its path as text
+    std::uint8_t antecedentCount;  // how many of its parent's antecedent nodes its path holds (at most 4 x 8)
+    std::int16_t parent;
+    int pathSize;   // indexes in its path
+    int pathChars;  // length of its path as text
   };
 
   // Clears the working tables where the last net wrote them.
@@ -83,7 +58,9 @@ class ForcingNetBuilder {
   std::array<std::uint16_t, 81> candidates_{};
   std::array<std::uint8_t, 81> candidateCount_{};
   std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> positions_{};  // [row/column/block][digit][house]
-  std::array<CellSet, 10> candidateCells_{};  // per digit: the cells holding it as a candidate
+  // Per digit and house (rows 0..8, columns 9..17, blocks 18..26): the positions holding the digit
+  // as a candidate.
+  std::array<std::array<std::uint16_t, 27>, 10> candidatePlaces_{};
 
   // Where the house rules lead from a node of a candidate (cell, digit), in the order they are
   // tried (row, column, block; positions ascending): an ON node turns the digit OFF in the other
@@ -96,7 +73,7 @@ class ForcingNetBuilder {
     std::array<std::uint8_t, 3> partners;
   };
   const HouseLinks& houseLinks(int cell, int digit);
-  std::array<HouseLinks, 810> houseLinks_{};
+  std::array<HouseLinks, 810> houseLinks_;  // stamps cleared on construction
   std::uint32_t loadStamp_ = 0;
 
   // What the net knows of a candidate (cell, digit); valid only while it carries the stamp of the
@@ -108,11 +85,11 @@ class ForcingNetBuilder {
     std::array<std::int16_t, 2> firstNode;
     std::array<std::int32_t, 2> shortest;
   };
-  std::array<Reached, 810> reached_{};
+  std::array<Reached, 810> reached_;  // stamps cleared on construction
   std::uint32_t generation_ = 0;
-  // The first states again as bit sets: digits per cell, cells per digit.
+  // The first states again as bit sets: digits per cell, positions per digit and house.
   std::array<std::uint16_t, 81> cellOn_{}, cellOff_{};
-  std::array<CellSet, 10> digitOn_{}, digitOff_{};
+  std::array<std::array<std::uint16_t, 27>, 10> placesOn_{}, placesOff_{};
   std::vector<Node> nodes_;
   // A path is never copied: a node's path is its parent's path, then the paths of the first
   // antecedentCount antecedent nodes met while the parent was expanded, then its own index.
