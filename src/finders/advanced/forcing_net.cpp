@@ -41,7 +41,35 @@ constexpr std::array<std::array<HousePlace, 3>, 81> makeHousePlaces() {
 
 constexpr std::array<std::array<HousePlace, 3>, 81> housePlaces = makeHousePlaces();
 
+// A cell's three houses as bits of the one numbering.
+constexpr std::array<std::uint32_t, 81> makeCellHouses() {
+  std::array<std::uint32_t, 81> t{};
+  for (int c = 0; c < 81; ++c)
+    for (const HousePlace& place : housePlaces[c]) t[c] |= 1u << place.house;
+  return t;
+}
+
+constexpr std::array<std::uint32_t, 81> cellHouses = makeCellHouses();
+
 }  // namespace
+
+GridParts NetInputs::changesFrom(const NetInputs& before) const {
+  GridParts changes;
+  for (int c = 0; c < 81; ++c) {
+    const unsigned digits = candidates[c] ^ before.candidates[c];
+    if (digits || candidateCount[c] != before.candidateCount[c]) changes.addCell(c);
+    const auto bivalue = [c](const NetInputs& in) {
+      return in.candidateCount[c] == 2 ? in.candidates[c] | 0x8000u : 0u;
+    };
+    if (bivalue(*this) != bivalue(before)) changes.addBivalueCell(c);
+    for (unsigned m = digits; m; m &= m - 1) changes.houses[std::countr_zero(m)] |= cellHouses[c];
+  }
+  for (int k = 0; k < 3; ++k)
+    for (int d = 0; d <= 9; ++d)
+      for (int h = 0; h < 9; ++h)
+        if (positions[k][d][h] != before.positions[k][d][h]) changes.houses[d] |= 1u << (9 * k + h);
+  return changes;
+}
 
 void ForcingNetBuilder::load(const GridState& g) {
   if (++loadStamp_ == 0) {
@@ -52,16 +80,16 @@ void ForcingNetBuilder::load(const GridState& g) {
     // The net reads the candidate texts; in a refreshed grid they spell the masks.
     std::uint16_t m = 0;
     for (char ch : g.candidateText[c]) m |= static_cast<std::uint16_t>(1u << (ch - '0'));
-    candidates_[c] = m;
-    candidateCount_[c] = static_cast<std::uint8_t>(g.candidateText[c].size());
+    in_.candidates[c] = m;
+    in_.candidateCount[c] = static_cast<std::uint8_t>(g.candidateText[c].size());
   }
   for (auto& digit : candidatePlaces_) digit.fill(0);
   for (int c = 0; c < 81; ++c)
-    for (unsigned m = candidates_[c]; m; m &= m - 1)
+    for (unsigned m = in_.candidates[c]; m; m &= m - 1)
       for (const HousePlace& place : housePlaces[c]) candidatePlaces_[std::countr_zero(m)][place.house] |= place.bit;
   for (int d = 0; d <= 9; ++d)
     for (int h = 0; h < 9; ++h) {
-      for (HouseKind kind : houseKinds) positions_[kindIndex(kind)][d][h] = positionMask(g, kind, d, h);
+      for (HouseKind kind : houseKinds) in_.positions[kindIndex(kind)][d][h] = positionMask(g, kind, d, h);
     }
 }
 
@@ -123,6 +151,7 @@ bool ForcingNetBuilder::addNode(int x, int e, bool on, bool withAntecedents) {
   if (r.state != (on ? kOn : kOff)) {
     if (withAntecedents) takeAntecedents();
     appendNode(x, e, on);
+    contradicted_ = true;
     record(*t_, x, e);
     return true;
   }
@@ -139,8 +168,10 @@ bool ForcingNetBuilder::addNode(int x, int e, bool on, bool withAntecedents) {
 bool ForcingNetBuilder::expand(int head) {
   const int y = nodes_[head].cell, d = nodes_[head].digit;
   const bool on = nodes_[head].on;
-  const unsigned cands = candidates_[y];
-  const int count = candidateCount_[y];
+  reads_.addCell(y);
+  reads_.houses[d] |= cellHouses[y];
+  const unsigned cands = in_.candidates[y];
+  const int count = in_.candidateCount[y];
   if (on) {
     for (unsigned m = cands & ~(1u << d); m; m &= m - 1)
       if (add(y, std::countr_zero(m), false, false)) return true;
@@ -176,10 +207,13 @@ bool ForcingNetBuilder::expand(int head) {
   }
   const HouseLinks& links = houseLinks(y, d);
   if (on) {
+    // Of the peers, only whether they are bivalue cells, and with which candidates.
+    reads_.bivalueCells[0] |= links.peerCells[0];
+    reads_.bivalueCells[1] |= links.peerCells[1];
     for (int k = 0; k < links.peerCount; ++k) {
       const int x = links.peers[k];
       if (add(x, d, false, false)) return true;
-      if (candidateCount_[x] == 2 && add(x, otherDigit(candidates_[x], d), true, false)) return true;
+      if (in_.candidateCount[x] == 2 && add(x, otherDigit(in_.candidates[x], d), true, false)) return true;
     }
   } else {
     for (int k = 0; k < links.partnerCount; ++k)
@@ -193,15 +227,17 @@ const ForcingNetBuilder::HouseLinks& ForcingNetBuilder::houseLinks(int cell, int
   if (links.loadStamp == loadStamp_) return links;
   links.loadStamp = loadStamp_;
   links.peerCount = links.partnerCount = 0;
+  links.peerCells = {};
   for (HouseKind kind : houseKinds) {
     const int house = houseOf(kind, cell);
-    const unsigned where = positions_[kindIndex(kind)][digit][house];
+    const unsigned where = in_.positions[kindIndex(kind)][digit][house];
     if (!where || isSingle(where)) continue;
     const bool pair = isSingle(where & (where - 1));
     for (unsigned m = where; m; m &= m - 1) {
       const int x = houseCell(kind, house, std::countr_zero(m));
       if (x == cell) continue;
       links.peers[links.peerCount++] = static_cast<std::uint8_t>(x);
+      links.peerCells[x >> 6] |= std::uint64_t{1} << (x & 63);
       if (pair) links.partners[links.partnerCount++] = static_cast<std::uint8_t>(x);
     }
   }
@@ -236,6 +272,9 @@ void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
   forgetLastNet();
   nodes_.clear();
   antecedentNodes_.clear();
+  reads_ = {};
+  reads_.addCell(cell);
+  contradicted_ = false;
   nodes_.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit), true, 0, 0, 1, 2});
   reach(cell, digit, true);
   reached_[candidateKey(cell, digit)].shortest[1] = 2;

@@ -13,6 +13,35 @@
 
 namespace nivora {
 
+// Parts of the grid: cells (their candidates), cells as bivalue cells (whether they are, and their
+// two candidates when they are) and, per digit, houses (the places of the digit in them; rows
+// 0..8, columns 9..17, blocks 18..26).
+struct GridParts {
+  std::array<std::uint64_t, 2> cells{};  // cells 0..63, 64..80
+  std::array<std::uint64_t, 2> bivalueCells{};
+  std::array<std::uint32_t, 10> houses{};
+
+  void addCell(int c) { cells[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  void addBivalueCell(int c) { bivalueCells[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  bool meets(const GridParts& o) const {
+    std::uint64_t any = (cells[0] & o.cells[0]) | (cells[1] & o.cells[1]) | (bivalueCells[0] & o.bivalueCells[0]) |
+                        (bivalueCells[1] & o.bivalueCells[1]);
+    for (int d = 0; d < 10; ++d) any |= houses[d] & o.houses[d];
+    return any != 0;
+  }
+};
+
+// The grid as a net reads it: the candidates of the cells (as digit sets and counts) and the places
+// of every digit in every house.
+struct NetInputs {
+  std::array<std::uint16_t, 81> candidates{};
+  std::array<std::uint8_t, 81> candidateCount{};
+  std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> positions{};  // [row/column/block][digit][house]
+
+  // The parts where two readings differ.
+  GridParts changesFrom(const NetInputs& before) const;
+};
+
 class ForcingNetBuilder {
  public:
   ForcingNetBuilder();
@@ -23,7 +52,13 @@ class ForcingNetBuilder {
   // Writes the nodes of the last net built into the chain work tables, paths as texts.
   void exportNodes(ChainTables& t);
   // The number of candidates of a cell, as the net counts them.
-  int candidateCount(CellIndex c) const { return candidateCount_[c]; }
+  int candidateCount(CellIndex c) const { return in_.candidateCount[c]; }
+  // The grid as last loaded.
+  const NetInputs& inputs() const { return in_; }
+  // What the last net read of the grid: no change elsewhere can change that net.
+  const GridParts& lastReads() const { return reads_; }
+  // Whether the last net ended in a contradiction (recorded or too large to record).
+  bool lastContradicted() const { return contradicted_; }
 
  private:
   struct Node {
@@ -55,9 +90,7 @@ class ForcingNetBuilder {
   void record(ChainTables& t, int x, int e);
   bool recordPath(ChainTables& t, const std::vector<std::uint16_t>& path, int& n, int& distinct);
 
-  std::array<std::uint16_t, 81> candidates_{};
-  std::array<std::uint8_t, 81> candidateCount_{};
-  std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> positions_{};  // [row/column/block][digit][house]
+  NetInputs in_;
   // Per digit and house (rows 0..8, columns 9..17, blocks 18..26): the positions holding the digit
   // as a candidate.
   std::array<std::array<std::uint16_t, 27>, 10> candidatePlaces_{};
@@ -71,6 +104,7 @@ class ForcingNetBuilder {
     std::uint8_t peerCount, partnerCount;
     std::array<std::uint8_t, 24> peers;
     std::array<std::uint8_t, 3> partners;
+    std::array<std::uint64_t, 2> peerCells;  // the peers as a cell set
   };
   const HouseLinks& houseLinks(int cell, int digit);
   std::array<HouseLinks, 810> houseLinks_;  // stamps cleared on construction
@@ -103,6 +137,8 @@ class ForcingNetBuilder {
   std::vector<std::uint16_t> scratch_;
   int head_ = 0;
   int headChars_ = 0;
+  GridParts reads_;
+  bool contradicted_ = false;
   ChainTables* t_ = nullptr;
 };
 
