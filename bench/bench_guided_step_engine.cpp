@@ -16,6 +16,7 @@
 #include "grid/refresh_chain.h"
 #include "guide/guided_solving.h"
 #include "model/main_window_model.h"
+#include "model/windowless_services.h"
 #include "platform/explanation_window.h"
 #include "platform/message_box.h"
 #include "platform/monotonic_clock.h"
@@ -54,7 +55,8 @@ struct Engine {
   BatchContext context;
   RecordingMessageBox messages;
   SteadyClock clock;
-  MainWindowModel model{grid, context, messages, clock};
+  WindowlessServices windowless;
+  MainWindowModel model{grid, context, ModelServices{messages, clock, windowless, windowless, windowless, windowless}};
   StopAtOnce light;
   NoExplanationWindow frmactivity;
   GuidedSolving guide{model, light, [this]() -> ExplanationWindow& { return frmactivity; }};

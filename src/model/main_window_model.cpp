@@ -10,9 +10,8 @@
 
 namespace nivora {
 
-MainWindowModel::MainWindowModel(GridState& grid, BatchContext& context, MessageBoxService& messages,
-                                 MonotonicClock& clock)
-    : grid_(grid), context_(context), messages_(messages), clock_(clock) {
+MainWindowModel::MainWindowModel(GridState& grid, BatchContext& context, const ModelServices& services)
+    : grid_(grid), context_(context), services_(services) {
   for (const DesignControl& d : designControls()) controls_.emplace(d.name, d.state);
   for (BoxState& b : text1_) b.foreColour = colourRed;  // givens are the design's digits
   // Box 0 of each cell's ten is the design box, never a mark.
@@ -185,7 +184,7 @@ void MainWindowModel::showGivens() {
 
 bool MainWindowModel::isPuzzleLoaded() {
   if (!control("filetxt").text.empty()) return true;
-  messages_.show(noPuzzleLoadedText(grid_.language));
+  services_.messages.show(noPuzzleLoadedText(grid_.language));
   return false;
 }
 
@@ -232,7 +231,7 @@ void MainWindowModel::showCounts() {
 
 bool MainWindowModel::refusedWhileGo() {
   if (!goLightVisible()) return false;
-  messages_.show(refusalWhileGoText(grid_.language));
+  services_.messages.show(refusalWhileGoText(grid_.language));
   return true;
 }
 

@@ -69,26 +69,43 @@ QColor toQColor(ColourValue colour) {
                 static_cast<int>((colour >> 16) & 0xFF));
 }
 
+// What the program's window owns itself; a test's window is given the caller's.
 struct MainWindow::Owned {
+  explicit Owned(QWidget* window) : fileDialog(window) {}
   GridState grid;
   BatchContext context;
   WidgetMessageBox messages;
   SteadyClock clock;
+  QtFileDialog fileDialog;
+  QtPuzzleFileAccess fileAccess;
 };
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), owned_(std::make_unique<Owned>()) {
-  owned_->messages.setParent(this);
-  owned_->context.messageBox = &owned_->messages;
-  model_ = std::make_unique<MainWindowModel>(owned_->grid, owned_->context, owned_->messages, owned_->clock);
-  build();
+MainWindow::MainWindow(QWidget* parent) : MainWindow(std::make_unique<Owned>(this), parent) {
   openLibraryAtStart(*library_, QCoreApplication::applicationDirPath().toStdString());
 }
 
-MainWindow::MainWindow(GridState& grid, BatchContext& context, MessageBoxService& messages, MonotonicClock& clock,
-                       QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<Owned>&& owned, QWidget* parent)
+    : MainWindow(owned->grid, owned->context,
+                 InjectedWindowServices{owned->messages, owned->clock, owned->fileDialog, owned->fileAccess},
+                 std::move(owned), parent) {}
+
+MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services, QWidget* parent)
+    : MainWindow(grid, context, services, nullptr, parent) {
+  injectedMessages_ = &services.messages;
+}
+
+MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services,
+                       std::unique_ptr<Owned>&& owned, QWidget* parent)
     : QMainWindow(parent),
-      model_(std::make_unique<MainWindowModel>(grid, context, messages, clock)),
-      injectedMessages_(&messages) {
+      owned_(std::move(owned)),
+      printer_(std::make_unique<QtWindowPrinter>(*this)),
+      model_(std::make_unique<MainWindowModel>(grid, context,
+                                               ModelServices{services.messages, services.clock, services.fileDialog,
+                                                             services.fileAccess, *printer_, *this})) {
+  if (owned_) {
+    owned_->messages.setParent(this);
+    owned_->context.messageBox = &owned_->messages;
+  }
   build();
 }
 
@@ -152,23 +169,23 @@ LogWindow* MainWindow::logWindow() const { return log_; }
 
 LibraryBrowser* MainWindow::libraryBrowser() const { return browser_; }
 
-void MainWindow::wireLibraryAndLog() {
-  tellLibraryOpenFailures(*library_, *model_);
-  model_->onOpenLibrary = [this] {
-    // Created on first use; an open browser is brought forward.
-    if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, injectedMessages_, this);
-    browser_->show();
-    browser_->raise();
-  };
-  model_->onShowLogWindow = [this](bool shown) {
-    if (!shown) {
-      if (log_) log_->hide();
-      return;
-    }
-    if (!log_) log_ = new LogWindow(*model_, this);
-    log_->show();
-    log_->raise();
-  };
+void MainWindow::wireLibraryAndLog() { tellLibraryOpenFailures(*library_, *model_); }
+
+void MainWindow::openLibraryBrowser() {
+  // Created on first use; an open browser is brought forward.
+  if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, injectedMessages_, this);
+  browser_->show();
+  browser_->raise();
+}
+
+void MainWindow::showLogWindow(bool shown) {
+  if (!shown) {
+    if (log_) log_->hide();
+    return;
+  }
+  if (!log_) log_ = new LogWindow(*model_, this);
+  log_->show();
+  log_->raise();
 }
 
 void MainWindow::buildMenus() {
@@ -656,18 +673,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // File, print, solve and count commands.
 
-struct MainWindow::CommandServices {
-  explicit CommandServices(QWidget& window) : fileDialog(&window), printer(window) {}
-  QtFileDialog fileDialog;
-  QtPuzzleFileAccess fileAccess;
-  QtWindowPrinter printer;
-};
-
 void MainWindow::wireFileAndSolveCommands() {
-  commandServices_ = std::make_unique<CommandServices>(*this);
-  model_->fileDialog = &commandServices_->fileDialog;
-  model_->fileAccess = &commandServices_->fileAccess;
-  model_->printer = &commandServices_->printer;
   auto wire = [this](const char* name, const std::function<void()>& run) {
     if (auto* action = qobject_cast<QAction*>(controls_[name])) connect(action, &QAction::triggered, this, run);
   };

@@ -12,6 +12,7 @@
 #include "model/library/library_access.h"
 #include "model/main_window_model.h"
 #include "model/main_window_observer.h"
+#include "platform/secondary_windows.h"
 
 class QAction;
 class QLabel;
@@ -25,19 +26,29 @@ class LibraryBrowser;
 class LogWindow;
 class ExplainWindow;
 class GuidedSolving;
+class FileDialogService;
 class MessageBoxService;
 class MonotonicClock;
+class PuzzleFileAccess;
+class QtWindowPrinter;
 class TrafficLightWait;
 class EventPump;
 
-class MainWindow : public QMainWindow, private MainWindowObserver {
+// The services a caller gives the window in place of the toolkit's (tests give fakes).
+struct InjectedWindowServices {
+  MessageBoxService& messages;
+  MonotonicClock& clock;
+  FileDialogService& fileDialog;
+  PuzzleFileAccess& fileAccess;
+};
+
+class MainWindow : public QMainWindow, private MainWindowObserver, private SecondaryWindows {
   Q_OBJECT
  public:
-  // A window with its own grid state, context, message boxes and clock (the program).
+  // A window with its own grid state, context, message boxes, clock, dialogs and files (the program).
   explicit MainWindow(QWidget* parent = nullptr);
-  // A window over state and services owned by the caller (tests inject the message box and clock).
-  MainWindow(GridState& grid, BatchContext& context, MessageBoxService& messages, MonotonicClock& clock,
-             QWidget* parent = nullptr);
+  // A window over state and services owned by the caller.
+  MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   MainWindowModel& model() { return *model_; }
@@ -47,6 +58,8 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   LogWindow* logWindow() const;
   LibraryBrowser* libraryBrowser() const;
   GuidedSolving& guide() { return *guide_; }
+  // The printer of the print command, an image of this window.
+  QtWindowPrinter& printer() { return *printer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,8 +67,10 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
 
  private:
   struct Owned;
-  struct CommandServices;
   struct GenerateWiring;
+  MainWindow(std::unique_ptr<Owned>&& owned, QWidget* parent);
+  MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services,
+             std::unique_ptr<Owned>&& owned, QWidget* parent);
   void build();
   // The file, print, solve and count commands of the menus, on the toolkit's dialogs and printer.
   void wireFileAndSolveCommands();
@@ -68,6 +83,8 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   QLabel* addPicture(QWidget* parent, const char* name, int x, int y, int w, int h);
   void renderAll();
   void wireLibraryAndLog();
+  void openLibraryBrowser() override;
+  void showLogWindow(bool shown) override;
   // The two generate commands on the system clock, a random source seeded once, the explanation
   // window, the progress window frmgeneratore, the program's library and the close's stop request.
   void wireGenerateCommands();
@@ -83,6 +100,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   int px(int v) const;
 
   std::unique_ptr<Owned> owned_;
+  std::unique_ptr<QtWindowPrinter> printer_;
   std::unique_ptr<MainWindowModel> model_;
   std::unique_ptr<LibraryAccess> library_ = std::make_unique<LibraryAccess>();
   // The caller's message boxes serve every window; none: each window shows its own, over itself.
@@ -93,7 +111,6 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   std::unique_ptr<EventPump> computationPump_;
   std::unique_ptr<GuidedSolving> guide_;
   ExplainWindow* frmactivity_ = nullptr;  // created on first use
-  std::unique_ptr<CommandServices> commandServices_;
   std::unique_ptr<GenerateWiring> generate_;
   double scale_ = 1.0;
   std::array<QLineEdit*, 81> text1_{};

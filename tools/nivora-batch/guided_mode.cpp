@@ -8,6 +8,7 @@
 #include "guide/guided_solving.h"
 #include "json_line.h"
 #include "model/main_window_model.h"
+#include "model/windowless_services.h"
 #include "platform/explanation_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -103,10 +104,9 @@ GuidedRun runGuided(const std::string& puzzle, const Options& options) {
   BatchContext context;
   RecordingMessageBox messages;
   StandingClock clock;
-  MainWindowModel model(grid, context, messages, clock);
   OnePuzzleFile file(puzzle);
-  model.fileDialog = &file;
-  model.fileAccess = &file;
+  WindowlessServices windowless;
+  MainWindowModel model(grid, context, ModelServices{messages, clock, file, file, windowless, windowless});
   GoLight light(options.explain);
   KeptExplanationWindow frmactivity;
   GuidedSolving guide(model, light, [&frmactivity]() -> ExplanationWindow& { return frmactivity; });

@@ -70,8 +70,6 @@ TEST_F(LogClickTest, AClearedGridLeavesNoLineToReplay) {
 }
 
 TEST_F(LogClickTest, TheMenuItemAndTheToolbarKeyShowAndHideTheWindow) {
-  std::vector<bool> shown;
-  model.onShowLogWindow = [&](bool s) { shown.push_back(s); };
   model.mnuactivity_Click();
   EXPECT_TRUE(model.control("mnuactivity").checked);
   model.Toolbar1_ButtonClick("activity");
@@ -79,7 +77,7 @@ TEST_F(LogClickTest, TheMenuItemAndTheToolbarKeyShowAndHideTheWindow) {
   model.setControlVisible("Pictgo", true);
   model.Toolbar1_ButtonClick("activity");  // refused
   model.mnuactivity_Click();               // the menu item runs inside the wait
-  EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(windows.logShown, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(messages.shown, std::vector<std::string>{"to proceed, click on green traffic light"});
 }
 
