@@ -21,12 +21,12 @@
 #include "finders/basic/singles.h"
 #include "grid/puzzle_text.h"
 #include "grid/refresh_chain.h"
-#include "guide/explanation_window.h"
 #include "guide/guided_solving.h"
-#include "guide/traffic_light_wait.h"
+#include "model/main_window_model.h"
+#include "platform/explanation_window.h"
 #include "platform/message_box.h"
 #include "platform/monotonic_clock.h"
-#include "ui/model/main_window_model.h"
+#include "platform/traffic_light_wait.h"
 
 namespace {
 

@@ -1,6 +1,14 @@
 #include "batch/activity_log.h"
 
+#include <atomic>
+
 namespace nivora {
+
+void ActivityLog::changed() {
+  // Shared by every log: generation may grade on another thread.
+  static std::atomic<std::uint64_t> lastRevision{0};
+  revision_ = ++lastRevision;
+}
 
 int ActivityLog::appendLine(const std::string& text) {
   std::size_t start = 0;
@@ -11,14 +19,19 @@ int ActivityLog::appendLine(const std::string& text) {
     start = end + 2;
   }
   lines_.push_back(text.substr(start));
+  changed();
   return lastLine();
 }
 
-void ActivityLog::appendToLast(const std::string& entry) { lines_.back() += entry; }
+void ActivityLog::appendToLast(const std::string& entry) {
+  lines_.back() += entry;
+  changed();
+}
 
 void ActivityLog::clear() {
   lines_.assign(1, std::string());
   snapshots_.clear();
+  changed();
 }
 
 std::string ActivityLog::text() const {

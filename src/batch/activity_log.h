@@ -3,6 +3,7 @@
 // the empty text before the first separator, so the first line written is line 1. The log is
 // only ever extended at its end, and it owns the snapshots of its StepLines, which go with it
 // when it is emptied.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,20 @@ class ActivityLog {
   const std::string& line(int i) const { return lines_.at(static_cast<std::size_t>(i)); }
   // The index of the last line.
   int lastLine() const { return lineCount() - 1; }
+  // Changes with every change of the text, so a window shows the log anew only when it changed.
+  // Each change draws a number no log has had, so two logs (or one log and its copy) with the same
+  // revision hold the same text, even when one replaced the other.
+  std::uint64_t revision() const { return revision_; }
 
   SnapshotStore& snapshots() { return snapshots_; }
   const SnapshotStore& snapshots() const { return snapshots_; }
 
  private:
+  void changed();
+
   std::vector<std::string> lines_{std::string()};
   SnapshotStore snapshots_;
+  std::uint64_t revision_ = 0;  // 0: the empty text, never changed
 };
 
 }  // namespace nivora

@@ -8,36 +8,41 @@ namespace {
 
 struct LevelEntry {
   int weight;
-  const char* english;
-  const char* italian;  // nullptr: as English
+  BilingualText name;
 };
 
-constexpr std::array<LevelEntry, highestLevel + 1> scale{{
-    {0, "VERY EASY- numbers forced by position of similar", " BANALE - numeri obbligati dalla posizione dei simili"},
-    {1, "EASY - Hidden Single , unique cell that can contain a number",
-     " FACILE - Hidden Single , Unica cella che può contenere un numero"},
-    {2, "MEDIUM - Naked Single , unique number possible for the cell",
-     " MEDIO - Naked Single , Unico numero possibile per la cella"},
-    {4, "ADVANCED-Intersections blocks-rows-columns", " AVANZATO-Intersezioni settori-righe-colonne "},
-    {6, "ADVANCED - naked pair", " AVANZATO - coppia nuda"},
-    {9, "HARD - hidden pair", " DIFFICILE - coppia nascosta"},
-    {30, "HARD - hidden / naked triple", " DIFFICILE - tripla nuda / nascosta"},
-    {40, "VERY HARD - hidden / naked quad", " MOLTO DIFFICILE - quadrupla nuda / nascosta"},
-    {60, "VERY HARD - XY Wing", nullptr},
-    {90, "VERY HARD - XYZ Wing", nullptr},
-    {50, "VERY HARD - X Wing", nullptr},
-    {100, "VERY HARD - Sfordfish", nullptr},
-    {200, "VERY HARD - Jellyfish", nullptr},
-    {300, "EXTREME - SIMPLE COLORS ", nullptr},
-    {300, "EXTREME - SIMPLE COLORS Contradiction", nullptr},
-    {400, "EXTREME - X-COLORS", nullptr},
-    {400, "EXTREME - X-COLORS Contradiction", nullptr},
-    {400, "EXTREME - UNIQUE RECTANGLE", nullptr},
-    {400, "EXTREME - BUGS", nullptr},
-    {500, "EXTREME - XY-CHAINS", nullptr},
-    {1000, "EXTREME - LOOPS", nullptr},
-    {500, "EXTREME - FORCING CHAIN", nullptr},
-}};
+const std::array<LevelEntry, highestLevel + 1>& scale() {
+  static const std::array<LevelEntry, highestLevel + 1> entries{{
+      {0,
+       {"VERY EASY- numbers forced by position of similar", " BANALE - numeri obbligati dalla posizione dei simili"}},
+      {1,
+       {"EASY - Hidden Single , unique cell that can contain a number",
+        " FACILE - Hidden Single , Unica cella che può contenere un numero"}},
+      {2,
+       {"MEDIUM - Naked Single , unique number possible for the cell",
+        " MEDIO - Naked Single , Unico numero possibile per la cella"}},
+      {4, {"ADVANCED-Intersections blocks-rows-columns", " AVANZATO-Intersezioni settori-righe-colonne "}},
+      {6, {"ADVANCED - naked pair", " AVANZATO - coppia nuda"}},
+      {9, {"HARD - hidden pair", " DIFFICILE - coppia nascosta"}},
+      {30, {"HARD - hidden / naked triple", " DIFFICILE - tripla nuda / nascosta"}},
+      {40, {"VERY HARD - hidden / naked quad", " MOLTO DIFFICILE - quadrupla nuda / nascosta"}},
+      {60, {"VERY HARD - XY Wing", "VERY HARD - XY Wing"}},
+      {90, {"VERY HARD - XYZ Wing", "VERY HARD - XYZ Wing"}},
+      {50, {"VERY HARD - X Wing", "VERY HARD - X Wing"}},
+      {100, {"VERY HARD - Sfordfish", "VERY HARD - Sfordfish"}},
+      {200, {"VERY HARD - Jellyfish", "VERY HARD - Jellyfish"}},
+      {300, {"EXTREME - SIMPLE COLORS ", "EXTREME - SIMPLE COLORS "}},
+      {300, {"EXTREME - SIMPLE COLORS Contradiction", "EXTREME - SIMPLE COLORS Contradiction"}},
+      {400, {"EXTREME - X-COLORS", "EXTREME - X-COLORS"}},
+      {400, {"EXTREME - X-COLORS Contradiction", "EXTREME - X-COLORS Contradiction"}},
+      {400, {"EXTREME - UNIQUE RECTANGLE", "EXTREME - UNIQUE RECTANGLE"}},
+      {400, {"EXTREME - BUGS", "EXTREME - BUGS"}},
+      {500, {"EXTREME - XY-CHAINS", "EXTREME - XY-CHAINS"}},
+      {1000, {"EXTREME - LOOPS", "EXTREME - LOOPS"}},
+      {500, {"EXTREME - FORCING CHAIN", "EXTREME - FORCING CHAIN"}},
+  }};
+  return entries;
+}
 
 }  // namespace
 
@@ -52,12 +57,11 @@ void applyLevelRule(LevelStatistics& stats, int level) {
   ++stats.levelUseCount[level];
 }
 
-std::string levelName(int level, int language) {
-  const LevelEntry& e = scale.at(static_cast<std::size_t>(level));
-  return pickLanguage(language, e.english, e.italian ? e.italian : e.english);
+std::string levelName(int level, Language language) {
+  return scale().at(static_cast<std::size_t>(level)).name.in(language);
 }
 
-int levelWeight(int level) { return scale.at(static_cast<std::size_t>(level)).weight; }
+int levelWeight(int level) { return scale().at(static_cast<std::size_t>(level)).weight; }
 
 std::string levelDetailText(const LevelCounts& counts) {
   std::string detail;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "grid/language.h"
+
 namespace nivora {
 
 constexpr int highestLevel = 21;
@@ -27,7 +29,7 @@ struct LevelStatistics {
 void applyLevelRule(LevelStatistics& stats, int level);
 
 // The name the report shows for a level; Italian only for levels 0 to 7.
-std::string levelName(int level, int language);
+std::string levelName(int level, Language language);
 
 // The weight of one use of a level in the score (loops weigh 1000: their 500 counts twice).
 int levelWeight(int level);

@@ -19,13 +19,20 @@ void reloadGivens(GridState& g) {
 
 PuzzleEntry countAndGrade(GridState& g, BatchContext& ctx, SolutionCounter& counter, GradingState& state,
                           const LibraryWriteBack& library) {
+  return countAndGrade(g, ctx, counter, state, library, [](int) { return true; });
+}
+
+PuzzleEntry countAndGrade(GridState& g, BatchContext& ctx, SolutionCounter& counter, GradingState& state,
+                          const LibraryWriteBack& library, const AfterPuzzleCount& afterCount) {
   PuzzleEntry entry;
   entry.solutionCount = counter.conta(g, ctx);
   reloadGivens(g);
+  if (!afterCount(entry.solutionCount)) return entry;
   SolveInputs inputs;
   inputs.solutionCount = entry.solutionCount;
   inputs.library = library;
   entry.outcome = SolveNivora(g, ctx, state, inputs);
+  entry.graded = true;
   return entry;
 }
 

@@ -33,7 +33,7 @@ std::optional<FoundSingle> findSingle(const GridState& g) {
   return std::nullopt;
 }
 
-std::string singleStepLine(const FoundSingle& f, int language) {
+std::string singleStepLine(const FoundSingle& f, Language language) {
   const std::string d = std::to_string(f.step.digit);
   const std::string at = cellLabel(f.step.cell);
   const std::string house = std::to_string(f.result[1] - '0' + 1);  // hidden singles: character 2
@@ -94,7 +94,7 @@ bool gridComplete(const GridState& g) {
 
 }  // namespace
 
-std::string stuckMessage(int language) {
+std::string stuckMessage(Language language) {
   return pickLanguage(language,
                       "                 Puzzle with 1 solution\r\n I can't solve the nivora with available algorithms",
                       "                 Schema con 1 soluzione\r\n Non riesco a risolvere il nivora con gli algoritmi "

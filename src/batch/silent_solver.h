@@ -9,6 +9,7 @@
 #include "batch/level_report.h"
 #include "batch/silent_applier_table.h"
 #include "batch/silent_step.h"
+#include "grid/language.h"
 
 namespace nivora {
 
@@ -31,7 +32,7 @@ struct SolveOutcome {
 
 // The two lines written (and shown under the tag "") when a puzzle with one solution cannot be
 // finished, in the given language.
-std::string stuckMessage(int language);
+std::string stuckMessage(Language language);
 
 // Precondition: cellValue and filledCount hold the grid to grade and the candidates were rebuilt
 // from scratch. Leaves the grid as far as its steps got.

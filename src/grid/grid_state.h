@@ -7,6 +7,7 @@
 #include <string>
 
 #include "grid/constant_tables.h"
+#include "grid/language.h"
 
 namespace nivora {
 
@@ -19,12 +20,12 @@ using PositionTable = std::array<std::array<std::string, 10>, 10>;
 using PositionMaskTable = std::array<std::array<std::uint16_t, 10>, 10>;
 
 struct GridState {
-  std::array<std::int32_t, 82> cellValue{};      // 0 empty, 1..9; entry 81 never written
-  std::array<std::string, 82> puzzleCells{};     // the givens: "1".."9" or ""
-  std::array<char, 82> solutionDigit{};          // '1'..'9' after a count of one; '\0' unknown
+  std::array<std::int32_t, 82> cellValue{};   // 0 empty, 1..9; entry 81 never written
+  std::array<std::string, 82> puzzleCells{};  // the givens: "1".."9" or ""
+  std::array<char, 82> solutionDigit{};       // '1'..'9' after a count of one; '\0' unknown
   std::uint8_t filledCount = 0;
-  std::array<std::int32_t, 108> candidateMask{}; // 0..80 cells; 81..107 contradiction scratch
-  std::array<std::int32_t, 108> exclusionMask{}; // 0..80 cells; 81+r, 90+c, 99+b houses
+  std::array<std::int32_t, 108> candidateMask{};  // 0..80 cells; 81..107 contradiction scratch
+  std::array<std::int32_t, 108> exclusionMask{};  // 0..80 cells; 81+r, 90+c, 99+b houses
   std::array<std::string, 82> candidateText{};
   PositionTable rowPositions{};
   PositionTable columnPositions{};
@@ -35,7 +36,7 @@ struct GridState {
   bool stepFound = false;
   bool mixedStarts = false;  // mode flag of the loop search, carried by every snapshot
 
-  std::int16_t language = 1;  // 1 English, 2 Italian
+  Language language = english;
 
   // Resets every member to its start value (no puzzle).
   void reset() { *this = GridState{}; }

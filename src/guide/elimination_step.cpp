@@ -1,7 +1,7 @@
 #include "guide/elimination_step.h"
 
 #include "grid/house_geometry.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 
@@ -70,7 +70,8 @@ namespace {
 // The kind named by a house-kind text, or -1.
 int kindNamed(const std::string& text) {
   for (const HouseKind kind : houseKinds)
-    if (text == (kind == HouseKind::row ? "row" : kind == HouseKind::column ? "column" : "block")) return kindIndex(kind);
+    if (text == (kind == HouseKind::row ? "row" : kind == HouseKind::column ? "column" : "block"))
+      return kindIndex(kind);
   return -1;
 }
 

@@ -14,7 +14,7 @@
 
 #include "grid/candidate.h"
 #include "guide/guided_solving.h"
-#include "ui/model/box_state.h"
+#include "model/box_state.h"
 
 namespace nivora {
 

@@ -1,8 +1,8 @@
 // The explain picture: the explanation window is captioned and placed, then the explainer of the
 // pending step's key runs inside the step's wait.
-#include "guide/explanation_window.h"
 #include "guide/guided_solving.h"
 #include "guide/technique_table.h"
+#include "platform/explanation_window.h"
 
 namespace nivora {
 

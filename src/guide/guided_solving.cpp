@@ -2,10 +2,10 @@
 
 #include "grid/language.h"
 #include "grid/refresh_chain.h"
-#include "guide/explanation_window.h"
 #include "guide/technique_commands.h"
-#include "guide/traffic_light_wait.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
+#include "platform/explanation_window.h"
+#include "platform/traffic_light_wait.h"
 
 namespace nivora {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "grid/grid_state.h"
-#include "ui/model/step_fields.h"
+#include "model/step_fields.h"
 
 namespace nivora {
 

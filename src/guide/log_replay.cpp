@@ -4,7 +4,7 @@
 
 #include "grid/refresh_chain.h"
 #include "guide/guided_solving.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

@@ -3,7 +3,7 @@
 #include "guide/guided_solving.h"
 #include "guide/technique_table.h"
 #include "guide/techniques/guided_singles.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

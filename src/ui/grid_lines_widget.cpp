@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ui/model/grid_geometry.h"
+#include "model/grid_geometry.h"
 
 namespace nivora {
 

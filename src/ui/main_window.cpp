@@ -20,6 +20,9 @@
 #include <functional>
 
 #include "guide/guided_solving.h"
+#include "model/grid_geometry.h"
+#include "model/library/library_start.h"
+#include "model/main_window_texts.h"
 #include "platform/monotonic_clock.h"
 #include "platform/qt/event_loop_light_wait.h"
 #include "platform/qt/qt_event_pump.h"
@@ -29,11 +32,8 @@
 #include "ui/explain/explain_window.h"
 #include "ui/grid_lines_widget.h"
 #include "ui/library/library_browser.h"
-#include "ui/library/library_start.h"
 #include "ui/log/log_window.h"
 #include "ui/main_window_generate.h"
-#include "ui/model/grid_geometry.h"
-#include "ui/model/main_window_texts.h"
 #include "ui/widget_message_box.h"
 
 // The pictures live in a resource file compiled into a static library: register it explicitly.

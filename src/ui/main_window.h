@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "ui/library/library_access.h"
-#include "ui/model/main_window_model.h"
-#include "ui/model/main_window_observer.h"
+#include "model/library/library_access.h"
+#include "model/main_window_model.h"
+#include "model/main_window_observer.h"
 
 class QAction;
 class QLabel;

@@ -3,12 +3,12 @@
 #include <functional>
 #include <utility>
 
+#include "model/explanation_progress_text.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/random_source.h"
 #include "platform/stop_request.h"
 #include "platform/time_of_day.h"
 #include "ui/main_window.h"
-#include "ui/progress/explanation_progress_text.h"
 
 namespace nivora {
 

@@ -1,14 +1,14 @@
 #pragma once
 // Small grids for the silent side's tests: candidates edited by hand on an empty grid, and the
 // objects a silent step works with.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "batch/silent_step.h"
 #include "grid/puzzle_text.h"
@@ -108,12 +108,12 @@ struct ProtocolRun {
   bool interactive = false;
 };
 
-inline ProtocolRun runAfterEarlierLines(const GridState& grid, int language, const std::string& tag,
+inline ProtocolRun runAfterEarlierLines(const GridState& grid, Language language, const std::string& tag,
                                         const std::function<void(SilentStep&)>& applier) {
   ProtocolRun run;
   Harness& h = run.h;
   h.g = grid;
-  h.g.language = static_cast<std::int16_t>(language);
+  h.g.language = language;
   h.ctx.CallingRoutine = tag;
   h.state.log.appendLine("earlier step");
   h.state.log.snapshots().save(1, SnapshotRecord{});

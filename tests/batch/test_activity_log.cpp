@@ -47,3 +47,48 @@ TEST(Snapshot, GridAndMasksInDecimalWithTheLoopModeFlag) {
   EXPECT_EQ(r.snapshotMasks, masks);
   EXPECT_TRUE(r.snapshotFlag);
 }
+
+// A window shows the log anew only when its revision moved: every change of the text moves it, and
+// logs that replace one another never share a revision unless they share the text.
+TEST(ActivityLog, EveryChangeOfTheTextMovesTheRevision) {
+  struct Case {
+    const char* what;
+    void (*change)(ActivityLog&);
+  };
+  const Case cases[] = {
+      {"a line", [](ActivityLog& log) { log.appendLine("Row 3 last digit 7"); }},
+      {"an empty line", [](ActivityLog& log) { log.appendLine(""); }},
+      {"two lines at once", [](ActivityLog& log) { log.appendLine("first\r\n second"); }},
+      {"an entry to the last line", [](ActivityLog& log) { log.appendToLast("7 from r1c3 , "); }},
+      {"emptied", [](ActivityLog& log) { log.clear(); }},
+  };
+  for (const Case& c : cases) {
+    ActivityLog log;
+    log.appendLine("NAKED PAIR 37 ,  cells r1c1 , r1c5");
+    const std::uint64_t before = log.revision();
+    c.change(log);
+    EXPECT_NE(log.revision(), before) << c.what;
+  }
+}
+
+TEST(ActivityLog, ALogThatReplacesTheShownOneSharesItsRevisionOnlyWithTheSameText) {
+  ActivityLog shown;
+  shown.appendLine("Block 2 last digit 4");
+  // Reading and saving snapshots do not change the text.
+  const std::uint64_t shownRevision = shown.revision();
+  shown.snapshots().save(shown.lastLine(), SnapshotRecord{});
+  EXPECT_EQ(shown.text(), "\r\nBlock 2 last digit 4");
+  EXPECT_EQ(shown.revision(), shownRevision);
+
+  ActivityLog copy = shown;
+  EXPECT_EQ(copy.revision(), shownRevision);
+
+  // Another log written the same number of times, as a fresh grading would.
+  ActivityLog replacement;
+  replacement.appendLine("Row 5 last digit 1");
+  EXPECT_NE(replacement.revision(), shownRevision);
+  EXPECT_EQ(ActivityLog{}.revision(), ActivityLog{}.revision());  // both empty
+  ActivityLog emptied = shown;
+  emptied.clear();
+  EXPECT_NE(emptied.revision(), shownRevision);
+}

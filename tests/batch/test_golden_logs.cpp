@@ -105,9 +105,9 @@ struct Graded {
 };
 
 // As the batch tool grades a puzzle: fresh state, caller tag "", counted and then graded.
-Graded gradeAsOpened(const std::string& puzzle, int language) {
+Graded gradeAsOpened(const std::string& puzzle, Language language) {
   Graded r;
-  r.grid.language = static_cast<std::int16_t>(language);
+  r.grid.language = language;
   BatchContext ctx;
   SolutionCounter counter;
   const Digits81 givens = *parsePuzzleText(puzzle);
@@ -140,7 +140,7 @@ class GoldenLog : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenLog, BothLanguagesMatchTheFrozenLogAndGrade) {
   const GoldenCase& c = GetParam();
-  for (const auto& [language, suffix] : {std::pair{1, ".en.log"}, std::pair{2, ".it.log"}}) {
+  for (const auto& [language, suffix] : {std::pair{english, ".en.log"}, std::pair{italian, ".it.log"}}) {
     SCOPED_TRACE(std::string(c.name) + suffix);
     const std::vector<std::string> want = readGolden(std::string(c.name) + suffix);
     ASSERT_FALSE(want.empty()) << "golden file missing";
@@ -159,7 +159,7 @@ TEST_P(GoldenLog, BothLanguagesMatchTheFrozenLogAndGrade) {
       EXPECT_EQ(r.state.stats.levelUseCount[level], c.counts[level - 1]) << "level " << level;
     EXPECT_EQ(r.state.stats.difficultyScore, c.score);
     EXPECT_EQ(r.state.stats.levelDetail, c.detail);
-    const char* levelName = language == 2 && c.italianLevelName ? c.italianLevelName : c.levelName;
+    const char* levelName = language == italian && c.italianLevelName ? c.italianLevelName : c.levelName;
     EXPECT_EQ(r.entry.outcome.report->txtlivello, levelName);
     EXPECT_EQ(r.entry.outcome.report->testototale, " tot. " + std::to_string(c.score));
 

@@ -64,7 +64,7 @@ TEST(GradingWithBasicFinders, AppliersEachInTheirPlaceOfTheTable) {
 
 TEST(GradingWithBasicFinders, TripleThenQuadThenXWingLineByLine) {
   struct Expected {
-    int language;
+    Language language;
     std::vector<std::string> lines;
   };
   const std::vector<Expected> cases = {
@@ -82,7 +82,7 @@ TEST(GradingWithBasicFinders, TripleThenQuadThenXWingLineByLine) {
     SCOPED_TRACE(k.language);
     Grading r;
     r.g = tripleQuadAndXWing();
-    r.g.language = static_cast<std::int16_t>(k.language);
+    r.g.language = k.language;
     const GridState start = r.g;
     r.outcome = SolveNivora(r.g, r.ctx, r.state, SolveInputs{2, {}});
 

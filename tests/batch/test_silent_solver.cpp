@@ -95,11 +95,11 @@ TEST(SilentSolverSingles, StepLinesLevelsAndSnapshotInBothLanguages) {
        2, "7 naked single in cell r9c9", "7 naked single  nella cella r9c9", 80},
   };
   for (const Case& k : cases)
-    for (const int language : {english, italian}) {
+    for (const Language language : {english, italian}) {
       SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language));
       GridState g = k.grid();
       refreshAfterElimination(g);
-      g.language = static_cast<std::int16_t>(language);
+      g.language = language;
       const GridState before = g;
       BatchContext ctx;
       GradingState state;
@@ -166,12 +166,12 @@ TEST(SilentSolver, CallerTagDecidesCounterSnapshotsAndMessageBox) {
 }
 
 TEST(SilentSolver, StuckWithOneSolutionGradesTwentyOneAndSaysSo) {
-  for (const int language : {english, italian}) {
+  for (const Language language : {english, italian}) {
     SCOPED_TRACE(language);
     Grading r;
     RecordingMessageBox box;
     r.ctx.messageBox = &box;
-    r.g.language = static_cast<std::int16_t>(language);
+    r.g.language = language;
     grade(r, stuckPuzzle);
     EXPECT_EQ(r.state.stats.puzzleLevel, 21);
     // The stuck rule counts no use of level 21: only the logged chain steps count.

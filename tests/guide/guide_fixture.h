@@ -12,10 +12,10 @@
 #include <string>
 #include <utility>
 
-#include "guide/explanation_window.h"
 #include "guide/guided_solving.h"
-#include "guide/traffic_light_wait.h"
-#include "ui/model_fixture.h"
+#include "model/model_fixture.h"
+#include "platform/explanation_window.h"
+#include "platform/traffic_light_wait.h"
 
 namespace guidetest {
 

@@ -6,8 +6,8 @@
 #include "grid/language.h"
 #include "grid/puzzle_text.h"
 #include "guide/guided_sweep.h"
+#include "model/model_fixture.h"
 #include "support/puzzle_data.h"
-#include "ui/model_fixture.h"
 
 namespace guidetest {
 namespace {
@@ -42,7 +42,7 @@ std::pair<std::string, int> easedToSubsets(std::string puzzle) {
 TEST(GuidedRun, EveryStepOverTheSampleIsSoundInBothLanguages) {
   const std::vector<std::string> puzzles = testsupport::samplePuzzles();
   ASSERT_FALSE(puzzles.empty());
-  for (const int language : {nivora::english, nivora::italian}) {
+  for (const nivora::Language language : {nivora::english, nivora::italian}) {
     Options options;
     options.language = language;
     options.explain = language == nivora::italian;

@@ -3,7 +3,7 @@
 #include "batch/puzzle_entry.h"
 #include "guide/guide_fixture.h"
 #include "guide/log_replay.h"
-#include "ui/log/log_line_click.h"
+#include "model/log/log_line_click.h"
 
 namespace guidetest {
 namespace {

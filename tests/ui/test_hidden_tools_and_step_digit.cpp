@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/model/grid_geometry.h"
-#include "ui/model_fixture.h"
+#include "model/grid_geometry.h"
+#include "model/model_fixture.h"
 #include "ui/window_fixture.h"
 
 namespace uitest {

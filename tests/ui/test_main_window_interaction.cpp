@@ -4,7 +4,7 @@
 #include <QTimerEvent>
 #include <array>
 
-#include "ui/model/main_window_texts.h"
+#include "model/main_window_texts.h"
 #include "ui/window_fixture.h"
 
 namespace uitest {
@@ -263,11 +263,11 @@ TEST_F(WindowTest, TheFlagSwitchesEveryCaptionAndTooltipToItalianAndBack) {
     const bool italian = click == 1;
     EXPECT_TRUE(flagShows(italian ? "cmduk" : "cmdit"));
     for (const Row& r : rows) {
-      nivora::SwitchedText t{r.control, r.toolTip, r.italian, r.english};
+      nivora::SwitchedText t{r.control, r.toolTip, {r.english, r.italian}};
       EXPECT_EQ(onScreen(window, t), QString::fromUtf8(italian ? r.italian : r.english)) << r.control;
     }
     for (const nivora::SwitchedText& t : nivora::switchedTexts())
-      EXPECT_EQ(onScreen(window, t), QString::fromUtf8(italian ? t.italian : t.english)) << t.control;
+      EXPECT_EQ(onScreen(window, t), QString::fromUtf8(italian ? t.text.italian : t.text.english)) << t.control;
     EXPECT_EQ(find<QMenu>(QStringLiteral("mnufile"))->title(), QStringLiteral("File"));
     EXPECT_EQ(find<QAction>(QStringLiteral("mnusword"))->text(), QStringLiteral("Sword Fish -JellyFish"));
     EXPECT_EQ(find<QAction>(QStringLiteral("modifica"))->toolTip(), QStringLiteral("edit pencil marks"));

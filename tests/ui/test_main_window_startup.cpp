@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFile>
 
-#include "ui/model/grid_geometry.h"
-#include "ui/model/main_window_texts.h"
+#include "model/grid_geometry.h"
+#include "model/main_window_texts.h"
 #include "ui/window_fixture.h"
 
 namespace uitest {
@@ -132,11 +132,14 @@ namespace uitest {
 namespace {
 
 TEST(ColourValues, BlueGreenRedValuesAndTheSystemWindowTextColourBecomeScreenColours) {
-  const std::vector<std::pair<nivora::ColourValue, QColor>> cases = {
-      {nivora::colourNormal, QColor(255, 255, 255)}, {nivora::colourYellow, QColor(255, 255, 0)},
-      {nivora::colourRed, QColor(255, 0, 0)},        {nivora::colourGreen, QColor(0, 255, 0)},
-      {nivora::colourBlue, QColor(0, 255, 255)},     {nivora::colourMagenta, QColor(255, 0, 255)},
-      {0xFF8080, QColor(128, 128, 255)},             {0x80FF, QColor(255, 128, 0)}};
+  const std::vector<std::pair<nivora::ColourValue, QColor>> cases = {{nivora::colourNormal, QColor(255, 255, 255)},
+                                                                     {nivora::colourYellow, QColor(255, 255, 0)},
+                                                                     {nivora::colourRed, QColor(255, 0, 0)},
+                                                                     {nivora::colourGreen, QColor(0, 255, 0)},
+                                                                     {nivora::colourBlue, QColor(0, 255, 255)},
+                                                                     {nivora::colourMagenta, QColor(255, 0, 255)},
+                                                                     {0xFF8080, QColor(128, 128, 255)},
+                                                                     {0x80FF, QColor(255, 128, 0)}};
   for (const auto& [value, colour] : cases) EXPECT_EQ(nivora::toQColor(value), colour) << std::hex << value;
   EXPECT_EQ(nivora::toQColor(nivora::colourWindowText), QApplication::palette().color(QPalette::WindowText));
 }

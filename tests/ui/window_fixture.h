@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "model/model_fixture.h"
 #include "ui/main_window.h"
-#include "ui/model_fixture.h"
 
 namespace uitest {
 

@@ -13,12 +13,12 @@
 #include <chrono>
 
 #include "batch/library_store.h"
+#include "model/library/library_fixture.h"
+#include "model/model_fixture.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/time_of_day.h"
 #include "support/reference_solver.h"
-#include "ui/library/library_fixture.h"
 #include "ui/main_window.h"
-#include "ui/model_fixture.h"
 #include "ui/progress/generator_progress_window.h"
 #include "x11/x11_test_environment.h"
 

@@ -46,7 +46,7 @@ int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, Stop
   services.stop = &stop;
 
   GridState grid;
-  grid.language = static_cast<std::int16_t>(options.language);
+  grid.language = options.language;
   BatchContext ctx;
   GradingState state;
   SolutionCounter counter;

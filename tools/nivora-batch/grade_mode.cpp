@@ -35,7 +35,7 @@ std::string snapshotsJson(const SnapshotStore& store) {
 JsonLine gradedPuzzleJson(const std::string& puzzle, const Options& options, SolutionCounter& counter) {
   // Each puzzle starts from a fresh run: no level, score or detail carried over from the last.
   GridState grid;
-  grid.language = static_cast<std::int16_t>(options.language);
+  grid.language = options.language;
   GradingState state;
   BatchContext ctx;  // caller tag "": snapshots are taken; the stuck message box goes nowhere
   const Digits81 givens = *parsePuzzleText(puzzle);

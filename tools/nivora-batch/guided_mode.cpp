@@ -5,16 +5,16 @@
 #include "batch/batch_context.h"
 #include "grid/grid_state.h"
 #include "grid/language.h"
-#include "guide/explanation_window.h"
 #include "guide/guided_solving.h"
-#include "guide/traffic_light_wait.h"
 #include "json_line.h"
+#include "model/main_window_model.h"
+#include "platform/explanation_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/monotonic_clock.h"
 #include "platform/puzzle_file_access.h"
+#include "platform/traffic_light_wait.h"
 #include "puzzle_loop.h"
-#include "ui/model/main_window_model.h"
 
 namespace nivora::batchtool {
 

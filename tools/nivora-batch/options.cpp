@@ -43,7 +43,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--lang takes it or en";
         return std::nullopt;
       }
-      options.language = code == "it" ? 2 : 1;
+      options.language = code == "it" ? nivora::italian : nivora::english;
       logLanguage = true;
     } else if (arg == "--generate") {
       const auto n = wholeNumber(i + 1 < args.size() ? args[++i] : std::string(), 1, 1000000000);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/language.h"
+
 namespace nivora::batchtool {
 
 enum class Mode {
@@ -20,7 +22,7 @@ struct Options {
   bool help = false;
   bool withLog = false;               // --log: the activity log's lines
   bool withSnapshots = false;         // --snapshots: the grid before every StepLine
-  int language = 1;                   // --lang it: the log (or the guided texts) in Italian
+  Language language = english;        // --lang it: the log (or the guided texts) in Italian
   bool explain = false;               // --explain: with --guided, every step's explanation
   int generateCount = 0;              // --generate N: the number of puzzles to make (or to accept)
   bool supersymmetric = false;        // --supersymmetric: the givens symmetric under both mirrors too

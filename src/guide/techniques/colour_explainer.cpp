@@ -6,7 +6,7 @@
 #include "grid/language.h"
 #include "guide/guided_solving.h"
 #include "guide/techniques/colour_marks.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

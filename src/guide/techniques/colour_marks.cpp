@@ -1,6 +1,6 @@
 #include "guide/techniques/colour_marks.h"
 
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

@@ -9,7 +9,7 @@
 #include "guide/techniques/fish_pattern.h"
 #include "guide/techniques/guided_deletions.h"
 #include "guide/techniques/guided_fish.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

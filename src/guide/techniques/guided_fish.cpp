@@ -7,7 +7,7 @@
 #include "guide/guided_solving.h"
 #include "guide/techniques/fish_pattern.h"
 #include "guide/techniques/guided_deletions.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

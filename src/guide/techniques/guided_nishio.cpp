@@ -6,10 +6,10 @@
 
 #include "finders/advanced/nishio.h"
 #include "grid/refresh_chain.h"
-#include "guide/explanation_window.h"
 #include "guide/guided_solving.h"
 #include "guide/techniques/step_boxes.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
+#include "platform/explanation_window.h"
 
 namespace nivora {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "guide/elimination_step.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

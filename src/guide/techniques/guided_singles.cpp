@@ -5,7 +5,7 @@
 #include "finders/basic/singles.h"
 #include "grid/language.h"
 #include "guide/guided_solving.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 
@@ -76,7 +76,7 @@ void showAndPlace(GuidedSolving& guide, const GuidedSingle& single) {
 
 }  // namespace
 
-std::string singleHint(const GuidedSingle& s, int language) {
+std::string singleHint(const GuidedSingle& s, Language language) {
   const std::string cell = cellLabel(s.cell);
   const std::string digit = std::to_string(s.digit);
   const std::string house = std::to_string(s.house + 1);

@@ -19,7 +19,7 @@ struct GuidedSingle {
 };
 
 // The hint line of a single in the given language.
-std::string singleHint(const GuidedSingle& single, int language);
+std::string singleHint(const GuidedSingle& single, Language language);
 
 // Tries the singles in the engine's order, each under its key; the first found is shown, waited on
 // and, on go, placed. False when there is none.

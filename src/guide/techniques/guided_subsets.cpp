@@ -6,7 +6,7 @@
 #include "finders/basic/subsets.h"
 #include "grid/language.h"
 #include "guide/elimination_step.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

@@ -6,7 +6,7 @@
 #include "finders/advanced/unique_rectangle.h"
 #include "guide/guided_solving.h"
 #include "guide/techniques/step_boxes.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

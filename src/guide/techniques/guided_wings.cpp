@@ -11,7 +11,7 @@
 #include "grid/language.h"
 #include "guide/guided_solving.h"
 #include "guide/techniques/guided_deletions.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

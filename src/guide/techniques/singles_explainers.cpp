@@ -5,7 +5,7 @@
 
 #include "grid/house_geometry.h"
 #include "guide/guided_solving.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

@@ -1,7 +1,7 @@
 #include "guide/techniques/step_boxes.h"
 
 #include "guide/guided_solving.h"
-#include "ui/model/main_window_model.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 

@@ -4,7 +4,7 @@
 // again.
 #include <vector>
 
-#include "guide/traffic_light_wait.h"
+#include "platform/traffic_light_wait.h"
 
 class QEventLoop;
 

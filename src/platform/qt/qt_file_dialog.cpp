@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "ui/files/dialog_filter.h"
+#include "platform/dialog_filter.h"
 
 namespace nivora {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <string>
 
-#include "guide/explanation_window.h"
+#include "platform/explanation_window.h"
 
 class QPlainTextEdit;
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/library/library_browser_texts.h"
+#include "model/library/library_browser_texts.h"
 
 namespace nivora {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/library/library_browser_model.h"
+#include "model/library/library_browser_model.h"
 #include "ui/widget_message_box.h"
 
 class QLabel;

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/log/log_line_click.h"
-#include "ui/log/log_window_texts.h"
-#include "ui/model/main_window_model.h"
+#include "model/log/log_line_click.h"
+#include "model/log/log_window_texts.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 
@@ -32,7 +32,8 @@ LogWindow::LogWindow(MainWindowModel& model, QWidget* parent)
   layout->addWidget(text3_);
   resize(520, 420);
   connect(text3_, &LogTextBox::lineDoubleClicked, this, [this](int line) { logLineDoubleClicked(model_, line); });
-  // The log grows while the window is open, from gradings the window does not see start.
+  // The log grows while the window is open, from gradings the window does not see start; the
+  // timer only reads the log's revision.
   follow_->setInterval(250);
   connect(follow_, &QTimer::timeout, this, &LogWindow::refresh);
   refresh();
@@ -40,13 +41,12 @@ LogWindow::LogWindow(MainWindowModel& model, QWidget* parent)
 
 void LogWindow::refresh() {
   const ActivityLog& log = model_.session.grading.log;
+  if (log.revision() == shownRevision_) return;
+  shownRevision_ = log.revision();
   QStringList lines;
   lines.reserve(log.lineCount());
   for (int i = 0; i < log.lineCount(); ++i) lines.push_back(QString::fromStdString(log.line(i)));
-  QString text = lines.join(QLatin1Char('\n'));
-  if (text == shown_) return;
-  shown_ = std::move(text);
-  text3_->setPlainText(shown_);
+  text3_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void LogWindow::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 // next one is created anew.
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <cstdint>
 
 class QTimer;
 
@@ -29,7 +30,8 @@ class LogWindow final : public QWidget {
  public:
   explicit LogWindow(MainWindowModel& model, QWidget* parent = nullptr);
 
-  // Shows the log as it stands now (it is also followed while the window is shown).
+  // Shows the log as it stands now, unless the box shows it already (it is also followed while the
+  // window is shown).
   void refresh();
   LogTextBox* text3() const { return text3_; }
 
@@ -42,7 +44,8 @@ class LogWindow final : public QWidget {
   MainWindowModel& model_;
   LogTextBox* text3_;
   QTimer* follow_;
-  QString shown_;
+  // The revision of the log the box shows; revision 0 is the empty log, as the box starts.
+  std::uint64_t shownRevision_ = 0;
 };
 
 }  // namespace nivora

@@ -171,7 +171,7 @@ std::vector<StepCase> cases() {
 
 TEST(SilentApplierSteps, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
   for (const StepCase& k : cases()) {
-    for (const int language : {english, italian})
+    for (const Language language : {english, italian})
       for (const char* tag : {"", "genera", "conta"}) {
         SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language) + ", tag \"" + tag + "\"");
         GridState grid = emptyGrid();

@@ -22,7 +22,6 @@ using advancedtest::puzzleGrid;
 
 namespace {
 
-
 class CountingPump final : public EventPump {
  public:
   void processPendingEvents() override { ++calls; }
@@ -114,7 +113,7 @@ std::vector<ChainCase> cases() {
 TEST(SilentChainSteps, TextsDeletionModeAndProtocolUnderEveryTagAndLanguage) {
   for (const ChainCase& k : cases()) {
     const GridState loaded = puzzleGrid(k.puzzle, k.afterSingles);
-    for (const int language : {english, italian})
+    for (const Language language : {english, italian})
       for (const char* tag : {"", "genera"}) {
         SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language) + ", tag \"" + tag + "\"");
         GridState grid = loaded;

@@ -220,7 +220,7 @@ GridState expectedGrid(GridState g, const StepCase& k) {
 
 TEST(SilentColourAndUniquenessSteps, TextsChangesAndProtocolUnderEveryTagAndLanguage) {
   for (const StepCase& k : cases()) {
-    for (const int language : {english, italian})
+    for (const Language language : {english, italian})
       for (const char* tag : {"", "genera", "conta"}) {
         SCOPED_TRACE(std::string(k.name) + ", language " + std::to_string(language) + ", tag \"" + tag + "\"");
         GridState grid = k.grid();

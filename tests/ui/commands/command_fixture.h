@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "model/model_fixture.h"
 #include "platform/file_dialog.h"
 #include "platform/qt/qt_puzzle_file_access.h"
 #include "platform/window_printer.h"
-#include "ui/model_fixture.h"
 
 namespace uitest {
 

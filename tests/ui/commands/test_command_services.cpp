@@ -15,10 +15,10 @@
 #include <memory>
 #include <sstream>
 
+#include "model/files/puzzle_file_texts.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_puzzle_file_access.h"
 #include "platform/qt/qt_window_printer.h"
-#include "ui/files/puzzle_file_texts.h"
 
 namespace uitest {
 namespace {

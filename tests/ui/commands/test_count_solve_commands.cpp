@@ -64,8 +64,8 @@ TEST_F(CountSolveTest, TheCountOfTheUniquePuzzleLetsTheSolveCommandFillTheGrid) 
   EXPECT_FALSE(model.pencilMarksShown());
 
   // A complete grid has nothing left to solve or count.
-  for (const int language : {nivora::english, nivora::italian}) {
-    grid.language = static_cast<std::int16_t>(language);
+  for (const nivora::Language language : {nivora::english, nivora::italian}) {
+    grid.language = language;
     const std::string completed = language == nivora::english ? "nivora already completed" : "schema già completato";
     messages.shown.clear();
     EXPECT_FALSE(model.mnusolve_Click());
@@ -78,8 +78,8 @@ TEST_F(CountSolveTest, TheCountOfTheUniquePuzzleLetsTheSolveCommandFillTheGrid) 
 TEST_F(CountSolveTest, SolveRefusesWithoutAUniqueSolutionOfThePuzzleInTheGrid) {
   ASSERT_TRUE(open(writeFile("easy.sav", easyPuzzle)));  // its solution is kept
   const std::string before = boxesText();
-  const auto refused = [&](int language) {
-    grid.language = static_cast<std::int16_t>(language);
+  const auto refused = [&](nivora::Language language) {
+    grid.language = language;
     messages.shown.clear();
     EXPECT_FALSE(model.mnusolve_Click());
     return messages.shown;

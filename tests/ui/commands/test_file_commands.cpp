@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "batch/puzzle_entry.h"
+#include "model/files/puzzle_file_texts.h"
+#include "model/files/puzzle_file_writer.h"
 #include "ui/commands/command_fixture.h"
-#include "ui/files/puzzle_file_texts.h"
-#include "ui/files/puzzle_file_writer.h"
 
 namespace uitest {
 namespace {
@@ -204,8 +204,8 @@ TEST_F(FileCommandTest, AFileThatCannotBeReadShowsTheErrorAndChangesNothing) {
   };
   ASSERT_TRUE(open(writeFile("easy.sav", easyPuzzle)));
   model.mnupencil_Click();
-  for (const int language : {nivora::english, nivora::italian}) {
-    grid.language = static_cast<std::int16_t>(language);
+  for (const nivora::Language language : {nivora::english, nivora::italian}) {
+    grid.language = language;
     const std::string message = language == nivora::english ? "error on saving process" : "errore nel salvataggio";
     std::vector<std::string> names;
     for (const auto& [name, content] : badFiles) names.push_back(writeFile(name, content));

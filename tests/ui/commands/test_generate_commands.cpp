@@ -9,6 +9,8 @@
 #include "batch/generator.h"
 #include "batch/library_store.h"
 #include "batch/puzzle_entry.h"
+#include "model/library/library_fixture.h"
+#include "model/model_fixture.h"
 #include "platform/event_pump.h"
 #include "platform/progress_text.h"
 #include "platform/random_source.h"
@@ -16,8 +18,6 @@
 #include "platform/supersymmetry_option.h"
 #include "platform/time_of_day.h"
 #include "support/reference_solver.h"
-#include "ui/library/library_fixture.h"
-#include "ui/model_fixture.h"
 
 namespace uitest {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "batch/library_store.h"
+#include "model/library/library_fixture.h"
 #include "platform/time_of_day.h"
 #include "ui/explain/explain_window.h"
-#include "ui/library/library_fixture.h"
 #include "ui/progress/generator_progress_window.h"
 #include "ui/window_fixture.h"
 

@@ -3,10 +3,10 @@
 // hidden.
 #include <functional>
 
+#include "model/library/library_load.h"
 #include "platform/progress_text.h"
 #include "platform/random_source.h"
 #include "ui/commands/command_fixture.h"
-#include "ui/library/library_load.h"
 
 namespace uitest {
 namespace {

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <functional>
 
+#include "model/library/library_fixture.h"
 #include "ui/library/library_browser.h"
-#include "ui/library/library_fixture.h"
 #include "ui/window_fixture.h"
 
 namespace uitest {

@@ -69,6 +69,29 @@ TEST_F(LogWindowTest, TheMenuItemShowsTheLogLineByLineAndTheToolbarKeyHidesIt) {
   EXPECT_EQ(window.logWindow(), log);  // hidden, not destroyed
 }
 
+// The box is written only when the log changed: the user's selection survives the follow timer,
+// and a grading that replaces the log is shown although the window never saw it start.
+TEST_F(LogWindowTest, TheBoxIsRewrittenOnlyWhenTheLogChanged) {
+  nivora::LogWindow* log = showLog();
+  ASSERT_NE(log, nullptr);
+  QPlainTextEdit* box = log->findChild<QPlainTextEdit*>(QStringLiteral("Text3"));
+  ASSERT_NE(box, nullptr);
+  QTextCursor selection(box->document()->findBlockByNumber(1));
+  selection.select(QTextCursor::LineUnderCursor);
+  box->setTextCursor(selection);
+  const QString selected = box->textCursor().selectedText();
+  ASSERT_EQ(selected, QStringLiteral("Row 3 hidden single 5"));
+
+  log->refresh();
+  EXPECT_EQ(box->textCursor().selectedText(), selected);
+
+  model.session.grading = nivora::GradingState{};
+  model.session.grading.log.appendLine("Block 2 last digit 4");
+  log->refresh();
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("\nBlock 2 last digit 4"));
+  EXPECT_FALSE(box->textCursor().hasSelection());
+}
+
 // Closed with its own close button the window is gone and the item unchecked: the next click on
 // the activity key creates it anew, in the language of that moment.
 TEST_F(LogWindowTest, AClosedLogWindowComesBackOnTheNextClickInTheLanguageOfThatMoment) {

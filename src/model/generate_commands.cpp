@@ -1,0 +1,131 @@
+// The generate commands: one new puzzle into the grid for solving, and the continuous generation
+// that stores puzzles into the library until its time limit or the program's close.
+#include <exception>
+
+#include "batch/continuous_generation.h"
+#include "batch/generator.h"
+#include "batch/library_error.h"
+#include "model/library/library_load.h"
+#include "model/library/library_messages.h"
+#include "model/main_window_model.h"
+#include "platform/cell_box_display.h"
+#include "platform/message_box.h"
+#include "platform/supersymmetry_option.h"
+
+namespace nivora {
+
+namespace {
+
+constexpr const char* generatedPuzzleName = "new puzzle";
+
+// The digit boxes as the generator writes them while it works.
+class ModelCellBoxes final : public CellBoxDisplay {
+ public:
+  explicit ModelCellBoxes(MainWindowModel& model) : model_(model) {}
+
+  void resetCellBox(int cell) override {
+    model_.setBoxText(BoxKind::Text1, cell, "");
+    model_.setBoxText(BoxKind::Text2, cell, "123456789");
+    model_.setBoxForeColour(BoxKind::Text1, cell, colourRed);
+    model_.setBoxBackColour(BoxKind::Text2, cell, colourNormal);
+    model_.setBoxVisible(BoxKind::Text1, cell, false);
+  }
+  void setDigitText(int cell, const std::string& text) override { model_.setBoxText(BoxKind::Text1, cell, text); }
+  void showDigitBox(int cell) override { model_.setBoxVisible(BoxKind::Text1, cell, true); }
+  void togglePencilMarks() override { model_.mnupencil_Click(); }
+
+ private:
+  MainWindowModel& model_;
+};
+
+// The check box "genera schemi supersimmetrici", read whenever the generator asks.
+class Check1Option final : public SupersymmetryOption {
+ public:
+  explicit Check1Option(const MainWindowModel& model) : model_(model) {}
+  bool supersymmetric() const override { return model_.control("Check1").checked; }
+
+ private:
+  const MainWindowModel& model_;
+};
+
+}  // namespace
+
+GeneratorServices MainWindowModel::generatorServices(CellBoxDisplay& boxes, const SupersymmetryOption& option) {
+  GeneratorServices services{*generate.random};
+  services.option = &option;
+  services.progress = generate.explanation;
+  services.cells = &boxes;
+  services.candidates = this;
+  services.stop = generate.stop;
+  return services;
+}
+
+bool MainWindowModel::generateNewPuzzle() {
+  if (!generate.random) return false;
+  // A generated puzzle is no library record: a grading must not write into the one loaded before.
+  context_.filelibreria = false;
+  clearGrid();
+  ModelCellBoxes boxes(*this);
+  const Check1Option option(*this);
+  const GeneratorServices services = generatorServices(boxes, option);
+  // The core reloads the givens into the grid and rebuilds the candidates and the pencil marks.
+  const GeneraOutcome outcome = nivora::generateNewPuzzle(grid_, context_, session.grading, session.counter, services);
+  if (!outcome.made) return false;
+
+  ins_data = true;
+  for (CellIndex c = 0; c < 81; ++c) {
+    setBoxForeColour(BoxKind::Text1, c, colourRed);
+    setBoxText(BoxKind::Text1, c, "");
+    setBoxText(BoxKind::Text1, c, grid_.puzzleCells[c]);
+    if (grid_.puzzleCells[c].empty()) setBoxForeColour(BoxKind::Text1, c, colourWindowText);
+  }
+  ins_data = false;
+  showDigitBoxesForMarks();
+  setControlText("filetxt", generatedPuzzleName);
+  showCounts();
+  if (outcome.grading.report) showLevelReport(*outcome.grading.report);
+  // The generator proved the solution unique; the solve command may write it.
+  session.counter.solutionCount = 1;
+  return true;
+}
+
+std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
+  if (!generate.random || !generate.clock || !generate.library) return std::nullopt;
+  // The window takes input between two puzzles: a click on the key while a run goes on starts no
+  // second run inside it.
+  if (continuousRunning_) return std::nullopt;
+  LibraryStore* store = generate.library();
+  if (!store) return std::nullopt;
+  context_.filelibreria = false;
+  // The generator resets the grid: a guided step waiting on it is abandoned.
+  abandonPendingStep();
+  if (generate.showProgressWindows) generate.showProgressWindows();
+  ModelCellBoxes boxes(*this);
+  const Check1Option option(*this);
+  const GeneratorServices services = generatorServices(boxes, option);
+  ContinuousServices continuous{services, *generate.clock, *store, generate.progress, {}};
+  continuous.betweenPuzzles = generate.pump;
+  continuous.generated = [this](const GeneratedPuzzle& puzzle) { showGeneratedPuzzle(puzzle); };
+  continuous.stored = [this](const LibraryRecord& record) { showRecordFields(*this, record); };
+  std::optional<ContinuousOutcome> outcome;
+  std::optional<LibraryError> refused;
+  continuousRunning_ = true;
+  try {
+    outcome = nivora::genera_e_conta(grid_, context_, session.grading, session.counter, continuous);
+  } catch (const std::exception& failure) {
+    // The library could not take a record: every record stored before stays.
+    refused = libraryErrorOf(failure);
+  }
+  continuousRunning_ = false;
+  if (refused) messageBox().show(generationStoppedText(grid_.language, *refused));
+  return outcome;
+}
+
+void MainWindowModel::showGeneratedPuzzle(const GeneratedPuzzle& puzzle) {
+  if (control("Check1").checked) setControlText("txtsuper", "s");
+  setControlText("txtprogressivo", std::to_string(puzzle.record.progressivo));
+  if (puzzle.grading.report) showLevelReport(*puzzle.grading.report);
+  showDigitBoxesForMarks();
+}
+
+}  // namespace nivora

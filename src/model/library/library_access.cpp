@@ -1,0 +1,46 @@
+#include "model/library/library_access.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace nivora {
+
+LibraryAccess::LibraryAccess(std::string folder, int busyTimeoutMs)
+    : folder_(std::move(folder)), busyTimeoutMs_(busyTimeoutMs) {}
+
+LibraryAccess::~LibraryAccess() = default;
+
+void LibraryAccess::setFolder(std::string folder) {
+  sink_.reset();
+  store_.reset();
+  failureTold_ = false;
+  folder_ = std::move(folder);
+}
+
+std::string LibraryAccess::path() const {
+  if (folder_.empty()) return {};
+  return (std::filesystem::path(folder_) / libraryFileName).string();
+}
+
+LibraryStore* LibraryAccess::store() {
+  if (store_ || folder_.empty()) return store_.get();
+  try {
+    store_ = std::make_unique<LibraryStore>(path(), busyTimeoutMs_);
+    sink_ = std::make_unique<StoreGradeSink>(*store_);
+    failureTold_ = false;
+  } catch (const std::exception& failure) {
+    store_.reset();
+    if (!failureTold_ && onOpenFailure) {
+      failureTold_ = true;
+      onOpenFailure(path(), libraryErrorOf(failure));
+    }
+  }
+  return store_.get();
+}
+
+LibraryGradeSink* LibraryAccess::gradeSink() {
+  store();
+  return sink_.get();
+}
+
+}  // namespace nivora

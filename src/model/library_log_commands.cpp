@@ -1,0 +1,20 @@
+// The commands that open the library browser and show the activity-log window.
+#include "model/main_window_model.h"
+
+namespace nivora {
+
+void MainWindowModel::openLibrary() {
+  LevelCounts& counts = session.grading.stats.levelUseCount;
+  for (int level = 1; level <= highestLevel; ++level) counts[level] = 0;
+  if (onOpenLibrary) onOpenLibrary();
+}
+
+void MainWindowModel::mnuactivity_Click() {
+  const bool show = !control("mnuactivity").checked;
+  setControlChecked("mnuactivity", show);
+  if (onShowLogWindow) onShowLogWindow(show);
+}
+
+void MainWindowModel::Frmlog_Unload() { setControlChecked("mnuactivity", false); }
+
+}  // namespace nivora

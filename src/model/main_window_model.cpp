@@ -1,0 +1,293 @@
+#include "model/main_window_model.h"
+
+#include <stdexcept>
+
+#include "grid/language.h"
+#include "grid/refresh_chain.h"
+#include "model/main_window_observer.h"
+#include "model/main_window_texts.h"
+#include "platform/message_box.h"
+
+namespace nivora {
+
+MainWindowModel::MainWindowModel(GridState& grid, BatchContext& context, MessageBoxService& messages,
+                                 MonotonicClock& clock)
+    : grid_(grid), context_(context), messages_(messages), clock_(clock) {
+  for (const DesignControl& d : designControls()) controls_.emplace(d.name, d.state);
+  for (BoxState& b : text1_) b.foreColour = colourRed;  // givens are the design's digits
+  // Box 0 of each cell's ten is the design box, never a mark.
+  for (int k = 0; k < 810; k += 10) candidate_[k].visible = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Box and control access.
+
+BoxState& MainWindowModel::box(BoxKind kind, int index) {
+  switch (kind) {
+    case BoxKind::Text1:
+      return text1_.at(index);
+    case BoxKind::Text2:
+      return text2_.at(index);
+    case BoxKind::candidate:
+      return candidate_.at(index);
+  }
+  throw std::out_of_range("box kind");
+}
+
+const ControlState& MainWindowModel::control(const std::string& name) const {
+  auto it = controls_.find(name);
+  if (it == controls_.end()) throw std::out_of_range("no control " + name);
+  return it->second;
+}
+
+ControlState& MainWindowModel::mutableControl(const std::string& name) {
+  auto it = controls_.find(name);
+  if (it == controls_.end()) throw std::out_of_range("no control " + name);
+  return it->second;
+}
+
+void MainWindowModel::notifyBox(BoxKind kind, int index) {
+  if (observer_) observer_->boxChanged(kind, index);
+}
+
+void MainWindowModel::notifyControl(const std::string& name) {
+  if (observer_) observer_->controlChanged(name);
+}
+
+void MainWindowModel::requestFocus(BoxKind kind, int index) {
+  if (observer_) observer_->focusRequested(kind, index);
+}
+
+void MainWindowModel::setBoxText(BoxKind kind, int index, const std::string& text) {
+  BoxState& b = box(kind, index);
+  if (b.text == text) return;
+  b.text = text;
+  notifyBox(kind, index);
+}
+
+void MainWindowModel::setBoxForeColour(BoxKind kind, int index, ColourValue colour) {
+  BoxState& b = box(kind, index);
+  if (b.foreColour == colour) return;
+  b.foreColour = colour;
+  notifyBox(kind, index);
+}
+
+void MainWindowModel::setBoxBackColour(BoxKind kind, int index, ColourValue colour) {
+  BoxState& b = box(kind, index);
+  if (b.backColour == colour) return;
+  b.backColour = colour;
+  notifyBox(kind, index);
+}
+
+void MainWindowModel::setBoxVisible(BoxKind kind, int index, bool visible) {
+  BoxState& b = box(kind, index);
+  if (b.visible == visible) return;
+  b.visible = visible;
+  notifyBox(kind, index);
+}
+
+void MainWindowModel::setControlText(const std::string& name, const std::string& text) {
+  ControlState& s = mutableControl(name);
+  if (s.text == text) return;
+  s.text = text;
+  notifyControl(name);
+}
+
+void MainWindowModel::setControlToolTip(const std::string& name, const std::string& toolTip) {
+  ControlState& s = mutableControl(name);
+  if (s.toolTip == toolTip) return;
+  s.toolTip = toolTip;
+  notifyControl(name);
+}
+
+void MainWindowModel::setControlPicture(const std::string& name, const std::string& picture) {
+  ControlState& s = mutableControl(name);
+  if (s.picture == picture) return;
+  s.picture = picture;
+  notifyControl(name);
+}
+
+void MainWindowModel::setControlVisible(const std::string& name, bool visible) {
+  ControlState& s = mutableControl(name);
+  if (s.visible == visible) return;
+  s.visible = visible;
+  notifyControl(name);
+}
+
+void MainWindowModel::setControlChecked(const std::string& name, bool checked) {
+  ControlState& s = mutableControl(name);
+  if (s.checked == checked) return;
+  s.checked = checked;
+  notifyControl(name);
+}
+
+void MainWindowModel::setControlEnabled(const std::string& name, bool enabled) {
+  ControlState& s = mutableControl(name);
+  if (s.enabled == enabled) return;
+  s.enabled = enabled;
+  notifyControl(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and shut-down.
+
+void MainWindowModel::Form_Load() {
+  for (CellIndex c = 0; c < 81; ++c) {
+    for (int d = 1; d <= 9; ++d) {
+      setBoxText(BoxKind::candidate, 10 * c + d, std::string(1, static_cast<char>('0' + d)));
+      setBoxVisible(BoxKind::candidate, 10 * c + d, true);
+    }
+  }
+  grid_.language = italian;
+  cmdlan_Click();
+}
+
+void MainWindowModel::Form_Unload() { abandonPendingStep(); }
+
+void MainWindowModel::abandonPendingStep() {
+  // A wait is pending exactly while its lights show; stop changes nothing in the grid.
+  const bool pending = goLightVisible() || control("Pictalt").visible || control("Picthelp").visible;
+  if (!pending) return;
+  step.lightState = 2;
+  if (onAbandonStep) onAbandonStep();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid-state procedures.
+
+void MainWindowModel::clearGrid() {
+  abandonPendingStep();
+  session.clearForNewPuzzle();
+  grid_.filledCount = 0;
+  grid_.mixedStarts = false;
+  context_.CallingRoutine.clear();
+  paintColour = 0;
+  setControlText("txtlivello", "");
+  setControlText("txtlivello1", "");
+  setControlVisible("Pictgo", false);
+  setControlVisible("Pictalt", false);
+  setControlVisible("Picthelp", false);
+  ins_data = true;
+  for (CellIndex c = 0; c < 81; ++c) {
+    setBoxText(BoxKind::Text1, c, "");
+    setBoxText(BoxKind::Text2, c, "");
+    setBoxForeColour(BoxKind::Text1, c, colourRed);
+  }
+  ins_data = false;
+}
+
+void MainWindowModel::showGivens() {
+  ins_data = true;
+  for (CellIndex c = 0; c < 81; ++c) setBoxText(BoxKind::Text1, c, grid_.puzzleCells[c]);
+  ins_data = false;
+  refreshcandidates(grid_);
+}
+
+bool MainWindowModel::isPuzzleLoaded() {
+  if (!control("filetxt").text.empty()) return true;
+  messages_.show(noPuzzleLoadedText(grid_.language));
+  return false;
+}
+
+void MainWindowModel::updatetext2() {
+  for (CellIndex c = 0; c < 81; ++c) {
+    setBoxText(BoxKind::Text2, c, "");
+    const std::string& text = grid_.candidateText[c];
+    for (int d = 1; d <= 9; ++d)
+      setBoxVisible(BoxKind::candidate, 10 * c + d, text.find(static_cast<char>('0' + d)) != std::string::npos);
+  }
+}
+
+void MainWindowModel::undoToGivens() {
+  grid_.filledCount = 0;
+  ins_data = true;
+  for (CellIndex c = 0; c < 81; ++c) {
+    const std::string& given = grid_.puzzleCells[c];
+    if (given.empty()) {
+      setCellValue(grid_, c, 0);
+      setBoxText(BoxKind::Text1, c, "");
+    } else {
+      setCellValue(grid_, c, given[0] - '0');
+      grid_.candidateMask[c] = 0;
+      ++grid_.filledCount;
+      // The given may have been overwritten or emptied since: show it again, as a given.
+      setBoxText(BoxKind::Text1, c, given);
+      setBoxForeColour(BoxKind::Text1, c, colourRed);
+    }
+  }
+  ins_data = false;
+  showCounts();
+  refreshRebuild(grid_, this);
+}
+
+void MainWindowModel::showDigitBoxesForMarks() {
+  const bool marksShown = pencilMarksShown();
+  for (CellIndex c = 0; c < 81; ++c) setBoxVisible(BoxKind::Text1, c, !text1_[c].text.empty() || !marksShown);
+}
+
+void MainWindowModel::showCounts() {
+  setControlText("txtesposti", std::to_string(grid_.filledCount));
+  setControlText("txtvuoti", std::to_string(81 - grid_.filledCount));
+}
+
+bool MainWindowModel::refusedWhileGo() {
+  if (!goLightVisible()) return false;
+  messages_.show(refusalWhileGoText(grid_.language));
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Toolbar keys served here; the other keys belong to commands built elsewhere.
+
+void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
+  if (key != "pencil" && key != "numero" && refusedWhileGo()) return;
+  if (key == "pencil") {
+    endPencilEditMode();
+    mnupencil_Click();
+  } else if (key == "refresh") {
+    mnurefresh_Click();
+  } else if (key == "modifica") {
+    mnuedit_Click();
+  } else if (key == "activity") {
+    mnuactivity_Click();
+  } else if (key == "suggerisci") {
+    if (mnuposition_Click) mnuposition_Click();
+  } else if (key == "numero") {
+    mnunumber_Click();
+  } else if (runTechniqueCommand) {
+    runTechniqueCommand(key);
+  }
+}
+
+void MainWindowModel::mnunumber_Click() {
+  const bool show = !control("mnunumber").checked;
+  setControlVisible("Label3", show);
+  setControlVisible("Text5", show);
+  setControlChecked("mnunumber", show);
+}
+
+void MainWindowModel::Frame1_DblClick() {
+  const bool show = !control("cmdnice").visible;
+  setControlVisible("cmdnice", show);
+  setControlVisible("continuo", show);
+}
+
+void MainWindowModel::Toolbar2_ButtonClick(const std::string& key) {
+  if (refusedWhileGo()) return;
+  if (key == "undo") {
+    undoToGivens();
+  } else if (key == "libreria") {
+    openLibrary();
+  } else if (key == "genera") {
+    generateNewPuzzle();
+  } else if (key == "continuo") {
+    genera_e_conta();
+  } else if (const KeyRun run = runFileAndSolveKey(key); run != KeyRun::notMine) {
+    if (run == KeyRun::stopped) return;
+  } else {
+    return;
+  }
+  if (pencilMarksShown()) mnupencil_Click();
+}
+
+}  // namespace nivora

@@ -1,0 +1,3 @@
+#pragma once
+// A model header that reaches for Qt.
+#include <QString>

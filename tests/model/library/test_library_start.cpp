@@ -1,0 +1,109 @@
+// The library at the program's start: created beside the program, given generated puzzles once.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
+#include <set>
+
+#include "batch/library_seed.h"
+#include "model/library/library_fixture.h"
+#include "model/library/library_start.h"
+#include "model/model_fixture.h"
+
+namespace uitest {
+namespace {
+
+TEST(LibraryStartTest, AnEmptyLibraryGetsGeneratedPuzzlesOfSeveralLevelsOnce) {
+  TempFolder folder;
+  const nivora::LibrarySeedPlan plan;
+  const int planned = plan.halfTurn + plan.supersymmetric;
+
+  nivora::LibraryAccess library;
+  EXPECT_EQ(nivora::openLibraryAtStart(library, folder.path()), planned);
+  EXPECT_TRUE(fs::exists(fs::path(folder.path()) / nivora::libraryFileName));
+  std::set<int> levels;
+  int stored = 0;
+  int mirrored = 0;
+  for (int level = 0; level <= 21; ++level) {
+    const std::vector<nivora::LibraryRecord> records = library.store()->selectLevel(level);
+    if (!records.empty()) levels.insert(level);
+    stored += static_cast<int>(records.size());
+    for (const nivora::LibraryRecord& r : records) mirrored += r.supersimmetrico == "s" ? 1 : 0;
+  }
+  EXPECT_EQ(stored, planned);
+  EXPECT_EQ(mirrored, plan.supersymmetric);
+  EXPECT_GE(levels.size(), 4u);
+
+  nivora::LibraryAccess again;
+  EXPECT_EQ(nivora::openLibraryAtStart(again, folder.path()), 0);
+  EXPECT_EQ(again.store()->countLevel(*levels.begin()), library.store()->countLevel(*levels.begin()));
+}
+
+TEST(LibraryStartTest, AFolderThatCannotHoldTheLibraryLeavesNoLibrary) {
+  TempFolder folder;
+  const std::string notAFolder = (fs::path(folder.path()) / "plain-file").string();
+  std::ofstream(notAFolder) << "x";
+  nivora::LibraryAccess library;
+  EXPECT_EQ(nivora::openLibraryAtStart(library, notAFolder), 0);
+  EXPECT_EQ(library.store(), nullptr);
+  EXPECT_EQ(library.gradeSink(), nullptr);
+}
+
+using LibraryOpenTest = ModelTest;
+
+// A library that cannot be opened or created is told once, with its path, in the language of the
+// moment, and later uses of it show no second message.
+TEST_F(LibraryOpenTest, ALibraryThatCannotBeOpenedIsToldOnceWithItsPath) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& file)> make;
+    int language;
+    std::string reasonEnd;  // the message after the path
+  } cases[] = {
+      {"a folder of the file's name", [](const fs::path& file) { fs::create_directories(file); }, nivora::english,
+       " cannot be used: the file cannot be opened or created."},
+      {"a file that is no database", [](const fs::path& file) { std::ofstream(file) << std::string(200, 'x'); },
+       nivora::italian, " non può essere usata: il file non è una libreria."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    nivora::LibraryAccess library;
+    nivora::tellLibraryOpenFailures(library, model);
+    grid.language = static_cast<nivora::Language>(c.language);
+    library.setFolder(folder.path());
+    c.make(library.path());
+    messages.shown.clear();
+    EXPECT_EQ(nivora::openLibraryAtStart(library, folder.path()), 0);
+    EXPECT_EQ(library.store(), nullptr);
+    EXPECT_EQ(library.gradeSink(), nullptr);
+    const std::string start = c.language == nivora::italian ? "La libreria " : "The library ";
+    EXPECT_EQ(messages.shown, std::vector<std::string>{start + library.path() + c.reasonEnd});
+  }
+}
+
+// The program started while another program held its library: the open is tried again when the
+// library is next needed and then succeeds.
+TEST_F(LibraryOpenTest, AnOpenThatFailedIsTriedAgainWhenTheLibraryIsNextNeeded) {
+  TempFolder folder;
+  nivora::LibraryAccess library(folder.path(), 50);
+  nivora::tellLibraryOpenFailures(library, model);
+  ASSERT_NE(library.store(), nullptr);
+  const nivora::LibraryRowId id = library.store()->append(makeRecord(5, 10, easyPuzzles[0], 1));
+
+  nivora::LibraryAccess later(folder.path(), 50);
+  nivora::tellLibraryOpenFailures(later, model);
+  SQLite::Database holder(library.path(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN EXCLUSIVE");
+  EXPECT_EQ(later.store(), nullptr);
+  EXPECT_EQ(later.store(), nullptr);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"The library " + later.path() +
+                                                     " cannot be used: the library is in use by another program."});
+  holder.exec("COMMIT");
+  ASSERT_NE(later.store(), nullptr);
+  EXPECT_TRUE(later.store()->get(id));
+  EXPECT_NE(later.gradeSink(), nullptr);
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace uitest
