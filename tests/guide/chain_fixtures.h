@@ -1,6 +1,7 @@
 #pragma once
 // Small positions on which the chain and uniqueness steps act, shared by the step tests and the
 // command tests.
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,27 +10,24 @@
 
 namespace guidetest {
 
-// Digit 5 in r1c1 starts a chain of two-candidate cells, r1c5 (5 or 7), r3c5 (2 or 7) and r3c2 (2 or
-// 5), that ends with 5 in r3c2, which sees r1c1; row 1 keeps 5 only in r1c1 and r1c5.
-inline void putChain(nivora::MainWindowModel& model) {
+// Four two-candidate cells: r1c1 (5 or 9), r1c5 (5 or 7), r3c5 (2 or 7) and r3c2 (2 or 5); digit 5
+// keeps only the given columns of row 1.
+inline void putFourCells(nivora::MainWindowModel& model, std::initializer_list<int> fiveColumnsInRowOne) {
   CandidateGrid(model)
       .set(rc(1, 1), {5, 9})
       .set(rc(1, 5), {5, 7})
       .set(rc(3, 5), {2, 7})
       .set(rc(3, 2), {2, 5})
-      .onlyInRow(5, 1, {1, 5});
+      .onlyInRow(5, 1, fiveColumnsInRowOne);
 }
 
-// The same cells with a third place for 5 in row 1: no strong link anywhere, only a net. 5 in r1c1
-// forces 7 in r1c5 and 2 in r3c2, which leaves r3c5 (2 or 7) without a candidate.
-inline void putNet(nivora::MainWindowModel& model) {
-  CandidateGrid(model)
-      .set(rc(1, 1), {5, 9})
-      .set(rc(1, 5), {5, 7})
-      .set(rc(3, 5), {2, 7})
-      .set(rc(3, 2), {2, 5})
-      .onlyInRow(5, 1, {1, 5, 9});
-}
+// Row 1 keeps 5 only in r1c1 and r1c5: 5 in r1c1 starts a chain through r1c5, r3c5 and r3c2 that
+// ends with 5 in r3c2, which sees r1c1.
+inline void putChain(nivora::MainWindowModel& model) { putFourCells(model, {1, 5}); }
+
+// A third place for 5 in row 1: no strong link anywhere, only a net. 5 in r1c1 forces 7 in r1c5
+// and 2 in r3c2, which leaves r3c5 (2 or 7) without a candidate.
+inline void putNet(nivora::MainWindowModel& model) { putFourCells(model, {1, 5, 9}); }
 
 // Every cell holds two digits, each twice in every house; r1c1 also holds 3, which then stands
 // three times in row 1, column 1 and block 1.
