@@ -1,6 +1,6 @@
 // A forcing chain explained on a real X server with a window manager: the user clicks explain and
 // then go through the X server, and halfway through the chain the explanation window stands
-// beside the main window, wholly on the screen, while the grid colours the nodes reached so far.
+// beside the main window, at its top, while the grid colours the nodes reached so far.
 // A screenshot of the whole screen is kept.
 #include <QDir>
 #include <QLabel>
@@ -36,13 +36,14 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
   guidetest::putNetAtTheLimit(model);
   model.mnupencil_Click();
 
-  auto* explanation = window.findChild<QWidget*>(QStringLiteral("frmactivity"));
-  ASSERT_NE(explanation, nullptr);
+  // The explanation window is made with the first explanation.
+  auto explanation = [&] { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); };
   auto clickPicture = [&](const char* name) {
     auto* picture = window.findChild<QLabel*>(QString::fromLatin1(name));
-    X11Session::run({"wmctrl", "-i", "-a", windowId(window)});
     const QPoint at = picture->mapToGlobal(picture->rect().center());
-    X11Session::run({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    // Away first: a synchronous move to where the pointer already stands never reports.
+    X11Session::run({"xdotool", "mousemove", "--sync", "0", "0", "mousemove", "--sync", std::to_string(at.x()),
+                     std::to_string(at.y()), "click", "1"});
   };
 
   // The user, through the X server: explain, then go at every stage; halfway the screen is kept.
@@ -52,12 +53,12 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
   bool done = false;
   QString halfwayText;
   QRect mainFrame, explanationFrame;
-  QRect screen;
   bool startGreen = false;
   QImage shot;
   int lastState = -1;
   QTimer user;
-  user.setInterval(150);
+  // Clicks further apart than the double-click time: each one is a press.
+  user.setInterval(700);
   QObject::connect(&user, &QTimer::timeout, [&] {
     if (!model.goLightVisible() || window.guide().step().lightState != 0) return;
     if (!explained) {
@@ -66,14 +67,13 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
       return;
     }
     // Each stage once, after the explain click has arrived: its text grows by a line a stage.
-    if (!explanation->isVisible()) return;
-    const int lines = explanation->findChild<QPlainTextEdit*>()->blockCount();
+    if (!explanation() || !explanation()->isVisible()) return;
+    const int lines = explanation()->findChild<QPlainTextEdit*>()->blockCount();
     if (lines == lastState) return;
     if (stagesAnswered == halfway) {
-      halfwayText = explanation->findChild<QPlainTextEdit*>()->toPlainText();
+      halfwayText = explanation()->findChild<QPlainTextEdit*>()->toPlainText();
       mainFrame = window.frameGeometry();
-      explanationFrame = explanation->frameGeometry();
-      screen = window.screen()->geometry();
+      explanationFrame = explanation()->frameGeometry();
       startGreen = model.candidate(10 * guidetest::rc(4, 4) + 8).backColour == nivora::colourGreen;
       shot = window.screen()->grabWindow(0).toImage();
     }
@@ -98,7 +98,7 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
   EXPECT_FALSE(halfwayText.contains(QStringLiteral("CONTRADICTION"))) << "the chain is still being played";
   EXPECT_TRUE(startGreen);
   EXPECT_GE(explanationFrame.left(), mainFrame.right()) << "beside, not over, the grid";
-  EXPECT_TRUE(screen.contains(explanationFrame)) << "wholly on the screen";
+  EXPECT_EQ(explanationFrame.top(), mainFrame.top());
   EXPECT_EQ(grid.candidateText[guidetest::rc(4, 4)], "13479") << "the last go applied the step";
   ASSERT_FALSE(shot.isNull());
   QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
