@@ -23,6 +23,7 @@
 #include "grid/refresh_chain.h"
 #include "guide/guided_solving.h"
 #include "model/main_window_model.h"
+#include "model/windowless_services.h"
 #include "platform/explanation_window.h"
 #include "platform/message_box.h"
 #include "platform/monotonic_clock.h"
@@ -66,9 +67,12 @@ struct Engine {
   BatchContext context;
   RecordingMessageBox messages;
   SteadyClock clock;
-  MainWindowModel model{grid, context, messages, clock};
+  WindowlessServices windowless;
   AnswerAtOnce light;
   NoExplanationWindow frmactivity;
+  // Given guided solving before it is made: nothing reaches it until both stand.
+  MainWindowModel model{grid, context,
+                        ModelServices{messages, clock, windowless, windowless, windowless, windowless, guide}};
   GuidedSolving guide{model, light, [this]() -> ExplanationWindow& { return frmactivity; }};
   Engine() {
     light.guide = &guide;

@@ -10,44 +10,19 @@ using Grid = BitboardSearch::Grid;
 
 constexpr std::uint32_t rowBits = 0x1FF;
 constexpr std::uint32_t bandBits = (1u << 27) - 1;
+constexpr std::uint32_t allBoards = (1u << 27) - 1;
+constexpr std::uint32_t boardsOfBand = 0x1FF;  // the boards of band 0, one a digit
+
+// The board of digit index d in a band.
+constexpr int boardOf(int d, int band) { return 9 * band + d; }
 constexpr std::uint32_t firstBlockBits = 0x7 | 0x7 << 9 | 0x7 << 18;
 
 constexpr std::uint32_t columnBits(int column) { return 1u << column | 1u << (9 + column) | 1u << (18 + column); }
 
 constexpr std::uint32_t blockBits(int block) { return firstBlockBits << (3 * block); }
 
-struct BandTables {
-  // The other cells of a cell's row, column and block inside its own band.
-  std::array<std::uint32_t, 27> peersInBand;
-  // For each set of (row, block) meetings of one digit in a band, bit 3 * row + block, the meetings
-  // that lie on some way of putting the digit once in each row and once in each block.
-  std::array<std::uint16_t, 512> possibleMeetings;
-  // The three cells of a meeting.
-  std::array<std::uint32_t, 9> meetingCells;
-};
-
-constexpr BandTables makeBandTables() {
-  BandTables t{};
-  for (int bit = 0; bit < 27; ++bit) {
-    const int row = bit / 9, column = bit % 9;
-    t.peersInBand[bit] = (rowBits << (9 * row) | columnBits(column) | blockBits(column / 3)) & ~(1u << bit);
-  }
-  constexpr int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-  for (unsigned meetings = 0; meetings < 512; ++meetings) {
-    unsigned possible = 0;
-    for (const auto& order : orders) {
-      unsigned way = 0;
-      for (int row = 0; row < 3; ++row) way |= 1u << (3 * row + order[row]);
-      if ((meetings & way) == way) possible |= way;
-    }
-    t.possibleMeetings[meetings] = static_cast<std::uint16_t>(possible);
-  }
-  for (int row = 0; row < 3; ++row)
-    for (int block = 0; block < 3; ++block) t.meetingCells[3 * row + block] = 0x7u << (9 * row + 3 * block);
-  return t;
-}
-
-constexpr BandTables tables = makeBandTables();
+// The cells of a band in the given columns (9 bits).
+constexpr std::uint32_t cellsInColumns(std::uint32_t columns) { return columns | columns << 9 | columns << 18; }
 
 // The columns (9 bits) where a band has a cell.
 constexpr std::uint32_t columnsOf(std::uint32_t band) { return (band | band >> 9 | band >> 18) & rowBits; }
@@ -58,126 +33,178 @@ constexpr std::uint32_t columnsTwiceIn(std::uint32_t band) {
   return (r0 & r1) | (r0 & r2) | (r1 & r2);
 }
 
-// A non-empty set of exactly one cell (without a popcount, which is a library call on a plain
-// x86-64 target).
-constexpr bool oneCell(std::uint32_t cells) { return (cells & (cells - 1)) == 0; }
+// At most one cell (without a popcount, which is a library call on a plain x86-64 target).
+constexpr bool atMostOneCell(std::uint32_t cells) { return (cells & (cells - 1)) == 0; }
 
-// Puts digit index d into the cell (band, bit) and takes it from the cell's peers; false when it
-// was no longer a candidate there. A peer left without candidates is found by the next
-// propagation.
-bool place(Grid& g, int d, int band, int bit) {
-  const std::uint32_t cell = 1u << bit;
-  if (!(g.candidates[d][band] & cell)) return false;
-  for (int e = 0; e < 9; ++e)
-    if (g.candidates[e][band] & cell) {
-      g.candidates[e][band] &= ~cell;
-      g.changed |= 1u << (3 * e + band);
+struct BandTables {
+  // The other cells of a cell's row, column and block inside its own band.
+  std::array<std::uint32_t, 27> peersInBand;
+  // The triads (bit 3 * row + block) a row of nine cells touches, for the row's bits.
+  std::array<std::uint8_t, 512> triadsOfRow;
+  // For each set of triads where one digit may go in a band, the triads that lie on some way of
+  // putting the digit once in each row and once in each block.
+  std::array<std::uint16_t, 512> possibleTriads;
+  // The cells of a set of triads.
+  std::array<std::uint32_t, 512> triadCells;
+};
+
+constexpr BandTables makeBandTables() {
+  BandTables t{};
+  for (int bit = 0; bit < 27; ++bit) {
+    const int row = bit / 9, column = bit % 9;
+    t.peersInBand[bit] = (rowBits << (9 * row) | columnBits(column) | blockBits(column / 3)) & ~(1u << bit);
+  }
+  for (unsigned line = 0; line < 512; ++line)
+    for (int block = 0; block < 3; ++block)
+      if (line & (0x7u << (3 * block))) t.triadsOfRow[line] |= static_cast<std::uint8_t>(1u << block);
+  constexpr int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  for (unsigned triads = 0; triads < 512; ++triads) {
+    unsigned possible = 0;
+    for (const auto& order : orders) {
+      unsigned way = 0;
+      for (int row = 0; row < 3; ++row) way |= 1u << (3 * row + order[row]);
+      if ((triads & way) == way) possible |= way;
     }
-  g.candidates[d][band] |= cell;
-  g.candidates[d][band] &= ~tables.peersInBand[bit];
-  g.changed |= 1u << (3 * d + band);
-  const std::uint32_t column = columnBits(bit % 9);
-  for (int other = 0; other < 3; ++other)
-    if (other != band && (g.candidates[d][other] & column)) {
-      g.candidates[d][other] &= ~column;
-      g.changed |= 1u << (3 * d + other);
-    }
-  g.unsolved[band] &= ~cell;
-  g.placed[d][band] |= cell;
+    t.possibleTriads[triads] = static_cast<std::uint16_t>(possible);
+    for (int triad = 0; triad < 9; ++triad)
+      if (triads >> triad & 1) t.triadCells[triads] |= 0x7u << (9 * (triad / 3) + 3 * (triad % 3));
+  }
+  return t;
+}
+
+constexpr BandTables tables = makeBandTables();
+
+// Puts digit index d into the cells of one band and takes it from their peers, and the other
+// digits from the cells unless the cells hold none; false when a cell no longer has the digit or
+// two cells share a house.
+bool placeCells(Grid& g, int d, int band, std::uint32_t cells, bool otherDigitsThere = true) {
+  const int own = boardOf(d, band);
+  const std::uint32_t before = g.candidates[own];
+  std::uint32_t kept = before;
+  for (std::uint32_t m = cells; m; m &= m - 1) kept &= ~tables.peersInBand[std::countr_zero(m)];
+  if ((kept & cells) != cells) return false;
+  // The boards that lose cells are refined again; the changes are gathered here rather than in
+  // the grid, which the stores to the boards could otherwise alias.
+  std::uint32_t changed = 0;
+  if (otherDigitsThere) {
+    std::uint32_t* const boards = &g.candidates[boardOf(0, band)];
+    std::uint32_t lost = 0;
+    for (int e = 0; e < 9; ++e) lost |= static_cast<std::uint32_t>((boards[e] & cells) != 0) << e;
+    for (int e = 0; e < 9; ++e) boards[e] &= ~cells;
+    changed = lost << boardOf(0, band);
+  }
+  g.candidates[own] = kept;
+  changed = (changed & ~(1u << own)) | static_cast<std::uint32_t>(kept != before) << own;
+  const std::uint32_t columns = cellsInColumns(columnsOf(cells));
+  for (const int other : {boardOf(d, band == 0 ? 1 : 0), boardOf(d, band == 2 ? 1 : 2)}) {
+    const std::uint32_t was = g.candidates[other];
+    const std::uint32_t now = was & ~columns;
+    g.candidates[other] = now;
+    changed |= static_cast<std::uint32_t>(now != was) << other;
+  }
+  g.changed |= changed;
+  g.unseenByCells |= changed;
+  g.unsolved[band] &= ~cells;
   return true;
 }
 
-// The naked singles of every band: an empty cell with one candidate gets it. False on an empty
-// cell without candidates.
-bool placeNakedSingles(Grid& g) {
+// One board (digit, band): only the cells of triads on a possible way of meeting every row and
+// block of the band once stay, and a row or block left with one empty cell gets the digit. False
+// when the digit has no way through the band.
+bool refine(Grid& g, int board) {
+  std::uint32_t cells = g.candidates[board];
+  const unsigned triads = tables.triadsOfRow[cells & rowBits] | tables.triadsOfRow[cells >> 9 & rowBits] << 3 |
+                          tables.triadsOfRow[cells >> 18] << 6;
+  const unsigned possible = tables.possibleTriads[triads];
+  if (!possible) return false;
+  if (possible != triads) {
+    cells &= tables.triadCells[possible];
+    g.candidates[board] = cells;
+    g.unseenByCells |= 1u << board;
+  }
+  // Every row and block still has a cell here, so "at most one" is "exactly one".
+  std::uint32_t singles = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::uint32_t line = cells & rowBits << (9 * i);
+    const std::uint32_t block = cells & blockBits(i);
+    if (atMostOneCell(line)) singles |= line;
+    if (atMostOneCell(block)) singles |= block;
+  }
+  const int band = board / 9;
+  singles &= g.unsolved[band];
+  return !singles || placeCells(g, board % 9, band, singles);
+}
+
+// The naked singles of every band, counted across the nine boards: an empty cell with one
+// candidate gets it. False on an empty cell without candidates.
+bool placeNakedSingles(Grid& g, bool& placed) {
   for (int band = 0; band < 3; ++band) {
+    if (!(g.unseenByCells & boardsOfBand << (9 * band))) continue;
+    g.unseenByCells &= ~(boardsOfBand << (9 * band));
     std::uint32_t once = 0, twice = 0;
-    for (const auto& digit : g.candidates) {
-      twice |= once & digit[band];
-      once |= digit[band];
+    for (int d = 0; d < 9; ++d) {
+      const std::uint32_t cells = g.candidates[boardOf(d, band)];
+      twice |= once & cells;
+      once |= cells;
     }
     if (g.unsolved[band] & ~once) return false;
-    for (std::uint32_t singles = g.unsolved[band] & ~twice; singles; singles &= singles - 1) {
-      const int bit = std::countr_zero(singles);
-      int d = 0;
-      while (d < 9 && !(g.candidates[d][band] >> bit & 1)) ++d;
-      // An earlier single of this pass took its last candidate.
-      if (d == 9 || !place(g, d, band, bit)) return false;
+    const std::uint32_t singles = g.unsolved[band] & ~twice;
+    if (!singles) continue;
+    placed = true;
+    for (int d = 0; d < 9; ++d) {
+      const std::uint32_t cells = singles & g.candidates[boardOf(d, band)];
+      if (cells && !placeCells(g, d, band, cells, false)) return false;
     }
   }
   return true;
 }
 
-// For one digit: a house where it has no place is a dead end; a house where it has one place and
-// does not stand yet gets it; in each band only the cells on a possible way of meeting every row
-// and block once stay.
-bool propagateDigit(Grid& g, int d, unsigned changedBands) {
-  auto& cand = g.candidates[d];
-  const auto& placed = g.placed[d];
-
-  // Columns across the three bands.
-  const std::uint32_t once = columnsOf(cand[0]) | columnsOf(cand[1]) | columnsOf(cand[2]);
-  if (once != rowBits) return false;
-  const std::uint32_t twice = columnsTwiceIn(cand[0]) | columnsTwiceIn(cand[1]) | columnsTwiceIn(cand[2]) |
-                              (columnsOf(cand[0]) & columnsOf(cand[1])) | (columnsOf(cand[0]) & columnsOf(cand[2])) |
-                              (columnsOf(cand[1]) & columnsOf(cand[2]));
-  const std::uint32_t standing = columnsOf(placed[0] | placed[1] | placed[2]);
-  for (std::uint32_t single = once & ~twice & ~standing; single; single &= single - 1) {
-    const std::uint32_t column = columnBits(std::countr_zero(single));
-    int band = 0;
-    while (band < 3 && !(cand[band] & column)) ++band;
-    if (band == 3 || !place(g, d, band, std::countr_zero(cand[band] & column))) return false;
+// The singles of columns, which cross the bands: a column with one place left for a digit gets
+// it. False when a column has no place for a digit. The nine digits are worked out side by side.
+bool placeColumnSingles(Grid& g, bool& placed) {
+  std::array<std::uint32_t, 9> singleColumns;
+  std::uint32_t missing = 0, found = 0;
+  for (int d = 0; d < 9; ++d) {
+    const std::uint32_t b0 = g.candidates[boardOf(d, 0)], b1 = g.candidates[boardOf(d, 1)],
+                        b2 = g.candidates[boardOf(d, 2)];
+    const std::uint32_t c0 = columnsOf(b0), c1 = columnsOf(b1), c2 = columnsOf(b2);
+    const std::uint32_t once = c0 | c1 | c2;
+    const std::uint32_t twice =
+        columnsTwiceIn(b0) | columnsTwiceIn(b1) | columnsTwiceIn(b2) | (c0 & c1) | (c0 & c2) | (c1 & c2);
+    missing |= once ^ rowBits;
+    singleColumns[d] = cellsInColumns(once & ~twice);
+    // A single place that is taken already is no news.
+    found |= singleColumns[d] & ((b0 & g.unsolved[0]) | (b1 & g.unsolved[1]) | (b2 & g.unsolved[2]));
   }
-
-  for (int band = 0; band < 3; ++band) {
-    // A band whose cells did not change since it was last looked at has nothing new to give.
-    if (!(changedBands >> band & 1)) continue;
-    const std::uint32_t cells = cand[band];
-    unsigned meetings = 0;
-    for (int row = 0; row < 3; ++row) {
-      const std::uint32_t line = cells >> (9 * row) & rowBits;
-      if (!line) return false;
-      if (oneCell(line) && !(placed[band] >> (9 * row) & rowBits)) {
-        if (!place(g, d, band, 9 * row + std::countr_zero(line))) return false;
-      }
-      meetings |= ((line & 0x7) != 0) << (3 * row) | ((line & 0x38) != 0) << (3 * row + 1) |
-                  ((line & 0x1C0) != 0) << (3 * row + 2);
+  if (missing) return false;
+  if (!found) return true;
+  placed = true;
+  for (int d = 0; d < 9; ++d)
+    for (int band = 0; band < 3; ++band) {
+      const std::uint32_t cells = g.candidates[boardOf(d, band)] & singleColumns[d] & g.unsolved[band];
+      if (cells && !placeCells(g, d, band, cells)) return false;
     }
-    for (int block = 0; block < 3; ++block) {
-      const std::uint32_t inBlock = cand[band] & blockBits(block);
-      if (!inBlock) return false;
-      if (oneCell(inBlock) && !(placed[band] & blockBits(block))) {
-        if (!place(g, d, band, std::countr_zero(inBlock))) return false;
-      }
-    }
-    const unsigned possible = tables.possibleMeetings[meetings];
-    if (!possible) return false;
-    if (possible != meetings) {
-      std::uint32_t keep = 0;
-      for (unsigned m = possible; m; m &= m - 1) keep |= tables.meetingCells[std::countr_zero(m)];
-      // Meetings seen before this band's singles were placed may be more than are left.
-      if (cand[band] & ~keep) {
-        cand[band] &= keep;
-        g.changed |= 1u << (3 * d + band);
-      }
-    }
-  }
   return true;
 }
 
 // Propagates until nothing changes; false when the grid has no solution.
 bool propagate(Grid& g) {
+  // Naked singles are the cheapest to find and place, so each round starts with them; the boards
+  // they change are refined together afterwards.
   for (;;) {
-    if (!placeNakedSingles(g)) return false;
-    if (!g.changed) return true;
-    // Every digit that lost candidates is looked at again; a loss can leave a naked single, so
-    // the cells are looked at again after them.
-    while (g.changed) {
-      const int d = std::countr_zero(g.changed) / 3;
-      const unsigned bands = g.changed >> (3 * d) & 7;
-      g.changed &= ~(7u << (3 * d));
-      if (!propagateDigit(g, d, bands)) return false;
+    bool placed = false;
+    if (!placeNakedSingles(g, placed)) return false;
+    if (placed) continue;
+    if (g.changed) {
+      while (g.changed) {
+        const int board = std::countr_zero(g.changed);
+        g.changed &= g.changed - 1;
+        if (!refine(g, board)) return false;
+      }
+      continue;
     }
+    if (!placeColumnSingles(g, placed)) return false;
+    if (!placed) return true;
   }
 }
 
@@ -190,18 +217,21 @@ int branchCell(const Grid& g, BitboardSearch::Branching branching) {
   }
   int best = -1, fewest = 10;
   for (int band = 0; band < 3; ++band) {
+    if (!g.unsolved[band]) continue;
     std::uint32_t once = 0, twice = 0, thrice = 0;
-    for (const auto& digit : g.candidates) {
-      thrice |= twice & digit[band];
-      twice |= once & digit[band];
-      once |= digit[band];
+    for (int d = 0; d < 9; ++d) {
+      const std::uint32_t cells = g.candidates[boardOf(d, band)];
+      thrice |= twice & cells;
+      twice |= once & cells;
+      once |= cells;
     }
-    const std::uint32_t pairs = g.unsolved[band] & twice & ~thrice;
+    // Propagation leaves no empty cell with one candidate, so two is the fewest there can be.
+    const std::uint32_t pairs = g.unsolved[band] & ~thrice;
     if (pairs) return 27 * band + std::countr_zero(pairs);
     for (std::uint32_t cells = g.unsolved[band]; cells; cells &= cells - 1) {
       const int bit = std::countr_zero(cells);
       int count = 0;
-      for (const auto& digit : g.candidates) count += static_cast<int>(digit[band] >> bit & 1);
+      for (int d = 0; d < 9; ++d) count += static_cast<int>(g.candidates[boardOf(d, band)] >> bit & 1);
       if (count < fewest) {
         fewest = count;
         best = 27 * band + bit;
@@ -218,32 +248,39 @@ void BitboardSearch::search(const std::array<std::uint8_t, 81>& givens, Branchin
   sink_ = &sink;
   stopped_ = false;
   Grid& root = stack_[0];
-  for (auto& digit : root.candidates) digit = {bandBits, bandBits, bandBits};
-  for (auto& digit : root.placed) digit = {0, 0, 0};
+  root.candidates.fill(bandBits);
   root.unsolved = {bandBits, bandBits, bandBits};
-  root.changed = (1u << 27) - 1;
+  root.changed = root.unseenByCells = allBoards;
   for (int c = 0; c < 81; ++c)
-    if (givens[c] && !place(root, givens[c] - 1, c / 27, c % 27)) return;  // a repeated digit
-  if (propagate(root)) branch(root, 0);
+    if (givens[c] && !placeCells(root, givens[c] - 1, c / 27, 1u << (c % 27))) return;  // a repeated digit
+  if (propagate(root)) branch(0);
 }
 
-void BitboardSearch::branch(const Grid& grid, int depth) {
+void BitboardSearch::branch(int depth) {
+  Grid& grid = stack_[depth];
   const int cell = branchCell(grid, branching_);
   if (cell < 0) {
     Solution solution;
     for (int d = 0; d < 9; ++d)
       for (int band = 0; band < 3; ++band)
-        for (std::uint32_t m = grid.placed[d][band]; m; m &= m - 1)
+        for (std::uint32_t m = grid.candidates[boardOf(d, band)]; m; m &= m - 1)
           solution[27 * band + std::countr_zero(m)] = static_cast<char>('1' + d);
     stopped_ = !sink_->take(solution);
     return;
   }
-  const int band = cell / 27, bit = cell % 27;
-  for (int d = 0; d < 9 && !stopped_; ++d) {
-    if (!(grid.candidates[d][band] >> bit & 1)) continue;
-    Grid& next = stack_[depth + 1];
-    next = grid;
-    if (place(next, d, band, bit) && propagate(next)) branch(next, depth + 1);
+  const int band = cell / 27;
+  const std::uint32_t bit = 1u << (cell % 27);
+  unsigned digits = 0;
+  for (int d = 0; d < 9; ++d)
+    if (grid.candidates[boardOf(d, band)] & bit) digits |= 1u << d;
+  while (digits && !stopped_) {
+    const int d = std::countr_zero(digits);
+    digits &= digits - 1;
+    // The last digit needs the grid no more afterwards, so it works on it in place.
+    const int at = digits ? depth + 1 : depth;
+    Grid& next = stack_[at];
+    if (digits) next = grid;
+    if (placeCells(next, d, band, bit) && propagate(next)) branch(at);
   }
 }
 

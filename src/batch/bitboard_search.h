@@ -1,7 +1,9 @@
 #pragma once
 // The solution counter's search: a grid held as one bitboard per digit, cut into three bands of
-// three rows (27 bits each, bit 9 * (row % 3) + column, so cell = 27 * band + bit), with naked and
-// hidden singles and the band's line-block rule propagated after every placement.
+// three rows (27 bits each, bit 9 * (row % 3) + column, so cell = 27 * band + bit). After every
+// placement it propagates, band by band, the triads (the three cells of a row inside a block) a
+// digit can still use, the singles of rows and blocks inside a band, naked singles counted across
+// the nine digit boards, and the singles of columns. A grid is small, so a branch copies it.
 //
 // Propagation only removes what no solution can use, so the solutions it meets are the puzzle's
 // solutions whatever cell it branches on. Branching on the first empty cell with ascending digits
@@ -32,15 +34,20 @@ class BitboardSearch {
   void search(const std::array<std::uint8_t, 81>& givens, Branching branching, SolutionSink& sink);
 
   struct Grid {
-    std::array<std::array<std::uint32_t, 3>, 9> candidates;  // [digit - 1][band]: where it may go
-    std::array<std::array<std::uint32_t, 3>, 9> placed;      // [digit - 1][band]: where it stands
-    std::array<std::uint32_t, 3> unsolved;                   // the empty cells
-    std::uint32_t changed;  // bit 3 * (d - 1) + band: digit d lost cells there since it was last looked at
+    // [9 * band + digit - 1]: the cells where the digit may go or stands. A cell that holds a
+    // digit is in that digit's board only.
+    std::array<std::uint32_t, 27> candidates;
+    std::array<std::uint32_t, 3> unsolved;  // the empty cells of each band
+    // Bit 9 * band + digit - 1: that board lost cells since it was refined, and since the naked
+    // singles of its band were counted.
+    std::uint32_t changed;
+    std::uint32_t unseenByCells;
   };
 
  private:
-  // Searches every way of completing the grid, until the sink asks to stop.
-  void branch(const Grid& grid, int depth);
+  // Searches every way of completing the grid at the given depth of the stack, until the sink
+  // asks to stop. The grid itself may be used up by the last branch.
+  void branch(int depth);
 
   Branching branching_ = Branching::fewestCandidates;
   SolutionSink* sink_ = nullptr;

@@ -9,19 +9,12 @@
 
 namespace nivora {
 
-GuidedSolving::GuidedSolving(MainWindowModel& main, TrafficLightWait& light, ExplanationWindowProvider frmactivity)
-    : main_(main), light_(light), frmactivity_(std::move(frmactivity)) {
-  main_.onAbandonStep = [this] { abandonPendingSteps(); };
-  main_.mnuposition_Click = [this] { mnuposition_Click(); };
-  main_.ritrova = [this](int logIndex) { ritrova(logIndex); };
-  main_.runTechniqueCommand = [this](const std::string& name) { return nivora::runTechniqueCommand(*this, name); };
-}
+GuidedSolving::GuidedSolving(MainWindowModel& main, TrafficLightWait& light, ExplanationWindowProvider frmactivity,
+                             ApplierLookup appliers)
+    : main_(main), light_(light), frmactivity_(std::move(frmactivity)), appliers_(std::move(appliers)) {}
 
-GuidedSolving::~GuidedSolving() {
-  main_.onAbandonStep = nullptr;
-  main_.mnuposition_Click = nullptr;
-  main_.ritrova = nullptr;
-  main_.runTechniqueCommand = nullptr;
+bool GuidedSolving::runTechniqueCommand(const std::string& name) {
+  return nivora::runTechniqueCommand(*this, name, appliers_);
 }
 
 GridState& GuidedSolving::grid() { return main_.grid(); }

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "grid/grid_state.h"
+#include "guide/technique_commands.h"
+#include "model/guided_commands.h"
 #include "model/step_fields.h"
 
 namespace nivora {
@@ -27,20 +29,25 @@ class TrafficLightWait;
 
 enum class LightAnswer { go, stop };
 
-class GuidedSolving {
+class GuidedSolving final : public GuidedCommands {
  public:
   // The explanation window is created on first use: the provider makes it when first asked.
   using ExplanationWindowProvider = std::function<ExplanationWindow&()>;
 
-  GuidedSolving(MainWindowModel& main, TrafficLightWait& light, ExplanationWindowProvider frmactivity);
-  ~GuidedSolving();
+  // The technique commands find their appliers through `appliers` (tests give stand-ins).
+  GuidedSolving(MainWindowModel& main, TrafficLightWait& light, ExplanationWindowProvider frmactivity,
+                ApplierLookup appliers = tableApplier);
   GuidedSolving(const GuidedSolving&) = delete;
   GuidedSolving& operator=(const GuidedSolving&) = delete;
 
   // --- commands of the main window ---
   // The hint command (menu item mnuposition, toolbar key "suggerisci"): the step engine once, when
   // a puzzle is loaded.
-  void mnuposition_Click();
+  void mnuposition_Click() override;
+  // The technique command of that name; false for a name that is none.
+  bool runTechniqueCommand(const std::string& name) override;
+  // Every pending wait ends with stop (its puzzle is being replaced).
+  void abandonPendingSteps() override;
   // Tries the singles, then the guided appliers in the engine's order; shows at most one single, or
   // runs appliers until one leaves stepFound set.
   void findNextStep();
@@ -51,7 +58,7 @@ class GuidedSolving {
   void explainStep();
   // Takes up again the step of log line logIndex: the grid before it comes back from its snapshot
   // and the hint command runs. A line without a snapshot of the current log does nothing.
-  void ritrova(int logIndex);
+  void ritrova(int logIndex) override;
   // The main window closes: every pending wait ends with stop and no wait starts any more.
   void endProgram();
   // Runs a guided command (the hint command, a technique command). Started inside a pending wait,
@@ -99,13 +106,13 @@ class GuidedSolving {
   bool stepAbandoned() const;
 
  private:
-  void abandonPendingSteps();
   void wakeWaits();
   bool staleCommand() const;
 
   MainWindowModel& main_;
   TrafficLightWait& light_;
   ExplanationWindowProvider frmactivity_;
+  ApplierLookup appliers_;
   int pendingWaits_ = 0;
   unsigned puzzleEpoch_ = 0;             // raised whenever a pending step is abandoned
   std::vector<unsigned> commandEpochs_;  // the epoch each running guided command started in

@@ -7,13 +7,13 @@ namespace nivora {
 
 bool MainWindowModel::mnusolve_Click() {
   if (grid_.filledCount == 81) {
-    messages_.show(puzzleCompletedText(grid_.language));
+    services_.messages.show(puzzleCompletedText(grid_.language));
     return false;
   }
   // Only the unique solution of this very puzzle may be written: the solution kept from an earlier
   // puzzle would overwrite its givens.
   if (session.counter.solutionCount != 1) {
-    messages_.show(solutionUnknownText(grid_.language));
+    services_.messages.show(solutionUnknownText(grid_.language));
     return false;
   }
   for (CellIndex c = 0; c < 81; ++c) {
@@ -27,7 +27,7 @@ bool MainWindowModel::mnusolve_Click() {
 
 bool MainWindowModel::countCommand() {
   if (grid_.filledCount == 81) {
-    messages_.show(puzzleCompletedText(grid_.language));
+    services_.messages.show(puzzleCompletedText(grid_.language));
     return false;
   }
   // The count works on a copy of the grid: the grid state stays as the boxes show it.

@@ -41,16 +41,15 @@ void MainWindowModel::mnunew_Click() {
 }
 
 bool MainWindowModel::mnuopen_Click() {
-  if (!fileDialog || !fileAccess) return false;
   // The file is chosen and read whole before anything is touched, so a cancel or a bad file
   // leaves the puzzle in play as it was.
-  const std::optional<std::string> name = fileDialog->chooseFileToOpen(openDialogFilter);
+  const std::optional<std::string> name = services_.fileDialog.chooseFileToOpen(openDialogFilter);
   if (!name) return false;
   PuzzleFileReader reader(*name);
-  const bool read = fileAccess->read(*name, [&reader](std::string_view bytes) { return reader.feed(bytes); });
+  const bool read = services_.fileAccess.read(*name, [&reader](std::string_view bytes) { return reader.feed(bytes); });
   const PuzzleFileReading reading = reader.finish(grid_.language);
   if (!read || !reading.givens) {
-    messages_.show(fileErrorMessage(grid_.language));
+    services_.messages.show(fileErrorMessage(grid_.language));
     return false;
   }
 
@@ -78,7 +77,6 @@ bool MainWindowModel::mnuopen_Click() {
 bool MainWindowModel::mnusave_Click() { return savePuzzle(false); }
 
 bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
-  if (!fileDialog || !fileAccess) return false;
   bool hasGivens = false;
   for (CellIndex c = 0; c < 81; ++c) hasGivens = hasGivens || !grid_.puzzleCells[c].empty();
   // A solved grid is saved as its puzzle; a grid typed without givens is saved as typed.
@@ -99,14 +97,14 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
     refreshcandidates(grid_);
   };
   const std::optional<std::string> name =
-      fileDialog->chooseFileToSave(saveDialogFilter, session.grading.stats.levelDetail);
+      services_.fileDialog.chooseFileToSave(saveDialogFilter, session.grading.stats.levelDetail);
   if (!name) {
     restoreShown();
     return false;
   }
-  if (!fileAccess->replace(*name, puzzleFileContent(*name, digits))) {
+  if (!services_.fileAccess.replace(*name, puzzleFileContent(*name, digits))) {
     restoreShown();
-    messages_.show(fileErrorMessage(grid_.language));
+    services_.messages.show(fileErrorMessage(grid_.language));
     return false;
   }
 
@@ -125,7 +123,7 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
 void MainWindowModel::enterPuzzleAfterCount() {
   const PuzzleEntry entry =
       countAndGrade(grid_, context_, session.counter, session.grading, {}, [this](int solutionCount) {
-        if (solutionCount > 1) messages_.show(std::string(moreThanOneSolutionMessage));
+        if (solutionCount > 1) services_.messages.show(std::string(moreThanOneSolutionMessage));
         showCounts();
         mnupencil_Click();
         return true;
@@ -157,8 +155,6 @@ void MainWindowModel::showLevelReport(const LevelReport& report) {
   for (int level = 1; level <= highestLevel; ++level) setControlText("liv_" + std::to_string(level), report.liv[level]);
 }
 
-void MainWindowModel::mnuprint_Click() {
-  if (printer) printer->printWindowImage();
-}
+void MainWindowModel::mnuprint_Click() { services_.printer.printWindowImage(); }
 
 }  // namespace nivora

@@ -10,12 +10,12 @@ void MainWindowModel::picstart_Click() {
   const bool running = control("picstart").picture == control("picrosso").picture;
   if (running) {
     setControlToolTip("picstart", "start timer ");
-    timerStart = timerNow = clock_.milliseconds();
+    timerStart = timerNow = services_.clock.milliseconds();
     setControlEnabled("Timer2", false);
     setControlPicture("picstart", control("picverde").picture);
   } else {
     setControlPicture("picstart", control("picrosso").picture);
-    timerStart = timerNow = clock_.milliseconds();
+    timerStart = timerNow = services_.clock.milliseconds();
     timerCarry = clockSeconds(control("tempotot").text);
     setControlToolTip("picstart", "pause timer ");
     setControlEnabled("Timer2", true);
@@ -23,7 +23,7 @@ void MainWindowModel::picstart_Click() {
 }
 
 void MainWindowModel::Timer2_Timer() {
-  timerNow = clock_.milliseconds();
+  timerNow = services_.clock.milliseconds();
   const std::int64_t elapsed = timerNow > timerStart ? (timerNow - timerStart) / 1000 : 0;
   setControlText("tempotot", clockText(timerCarry + elapsed));
   if (grid_.filledCount == 81) setControlEnabled("Timer2", false);

@@ -4,15 +4,15 @@
 
 #include "grid/language.h"
 #include "grid/refresh_chain.h"
+#include "model/guided_commands.h"
 #include "model/main_window_observer.h"
 #include "model/main_window_texts.h"
 #include "platform/message_box.h"
 
 namespace nivora {
 
-MainWindowModel::MainWindowModel(GridState& grid, BatchContext& context, MessageBoxService& messages,
-                                 MonotonicClock& clock)
-    : grid_(grid), context_(context), messages_(messages), clock_(clock) {
+MainWindowModel::MainWindowModel(GridState& grid, BatchContext& context, const ModelServices& services)
+    : grid_(grid), context_(context), services_(services) {
   for (const DesignControl& d : designControls()) controls_.emplace(d.name, d.state);
   for (BoxState& b : text1_) b.foreColour = colourRed;  // givens are the design's digits
   // Box 0 of each cell's ten is the design box, never a mark.
@@ -149,7 +149,7 @@ void MainWindowModel::abandonPendingStep() {
   const bool pending = goLightVisible() || control("Pictalt").visible || control("Picthelp").visible;
   if (!pending) return;
   step.lightState = 2;
-  if (onAbandonStep) onAbandonStep();
+  services_.guided.abandonPendingSteps();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,7 +185,7 @@ void MainWindowModel::showGivens() {
 
 bool MainWindowModel::isPuzzleLoaded() {
   if (!control("filetxt").text.empty()) return true;
-  messages_.show(noPuzzleLoadedText(grid_.language));
+  services_.messages.show(noPuzzleLoadedText(grid_.language));
   return false;
 }
 
@@ -232,7 +232,7 @@ void MainWindowModel::showCounts() {
 
 bool MainWindowModel::refusedWhileGo() {
   if (!goLightVisible()) return false;
-  messages_.show(refusalWhileGoText(grid_.language));
+  services_.messages.show(refusalWhileGoText(grid_.language));
   return true;
 }
 
@@ -251,11 +251,11 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
   } else if (key == "activity") {
     mnuactivity_Click();
   } else if (key == "suggerisci") {
-    if (mnuposition_Click) mnuposition_Click();
+    services_.guided.mnuposition_Click();
   } else if (key == "numero") {
     mnunumber_Click();
-  } else if (runTechniqueCommand) {
-    runTechniqueCommand(key);
+  } else {
+    services_.guided.runTechniqueCommand(key);
   }
 }
 

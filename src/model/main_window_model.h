@@ -18,23 +18,19 @@
 #include "model/control_state.h"
 #include "model/generate_services.h"
 #include "model/grid_geometry.h"
+#include "model/model_services.h"
 #include "model/solving_session.h"
 #include "model/step_fields.h"
 #include "platform/candidate_display.h"
 
 namespace nivora {
 
-class FileDialogService;
 struct LevelReport;
 class MainWindowObserver;
-class MessageBoxService;
-class MonotonicClock;
-class PuzzleFileAccess;
-class WindowPrinter;
 
 class MainWindowModel final : public CandidateDisplay {
  public:
-  MainWindowModel(GridState& grid, BatchContext& context, MessageBoxService& messages, MonotonicClock& clock);
+  MainWindowModel(GridState& grid, BatchContext& context, const ModelServices& services);
 
   void setObserver(MainWindowObserver* observer) { observer_ = observer; }
 
@@ -116,12 +112,6 @@ class MainWindowModel final : public CandidateDisplay {
   // its message, when the grid is complete.
   bool countCommand();
 
-  // The services of these commands; the window sets them, tests set fakes. A command whose service
-  // is not set does nothing.
-  FileDialogService* fileDialog = nullptr;
-  PuzzleFileAccess* fileAccess = nullptr;
-  WindowPrinter* printer = nullptr;
-
   // --- generate commands ---
   // The key "genera" and the menu item mnuadvanced: the grid is reset, a new puzzle generated and
   // graded, its givens shown in red, ready for solving. False when no puzzle was made (no random
@@ -141,7 +131,7 @@ class MainWindowModel final : public CandidateDisplay {
   void cmdlan_Click();
 
   // --- library browser and activity log ---
-  // The per-level counts start from 0, then the browser opens (onOpenLibrary).
+  // The per-level counts start from 0, then the browser opens.
   void openLibrary();
   // Shows the activity-log window and checks the item, or hides it and unchecks it.
   void mnuactivity_Click();
@@ -152,11 +142,8 @@ class MainWindowModel final : public CandidateDisplay {
   void mnunumber_Click();
   // Shows or hides the hidden tools: the button cmdnice and the "continuo" key.
   void Frame1_DblClick();
-  // The window side opens the library browser, modeless, and shows or hides the log window.
-  std::function<void()> onOpenLibrary;
-  std::function<void(bool shown)> onShowLogWindow;
   int logIndex = 0;  // the log line last double-clicked
-  MessageBoxService& messageBox() { return messages_; }
+  MessageBoxService& messageBox() { return services_.messages; }
 
   // --- what the window shows ---
   const BoxState& Text1(CellIndex c) const { return text1_[c]; }
@@ -186,17 +173,8 @@ class MainWindowModel final : public CandidateDisplay {
 
   // What the batch side keeps of the puzzle; clearGrid clears it for the next puzzle.
   SolvingSession session;
-  // Ends a pending traffic-light wait after lightState was set to stop; clearGrid and Form_Unload
-  // call it. Unset until the wait is wired in.
-  std::function<void()> onAbandonStep;
-  // Guided solving's entries that the window's commands reach, set by guided solving: the hint
-  // command (menu item mnuposition, toolbar key "suggerisci") and the replay of the step of an
-  // activity-log line (the log window's double-click).
-  std::function<void()> mnuposition_Click;
-  std::function<void(int logIndex)> ritrova;
-  // The technique commands (Techniques menu items, technique keys, cmdimpossibili) by name: false
-  // for a name that is none of them.
-  std::function<bool(const std::string& name)> runTechniqueCommand;
+  // Guided solving's entries that the window's commands reach.
+  GuidedCommands& guided() { return services_.guided; }
 
   // Public state of the window.
   bool ins_data = false;  // code is writing the digit boxes: Text1_Change ignores the changes
@@ -238,8 +216,7 @@ class MainWindowModel final : public CandidateDisplay {
 
   GridState& grid_;
   BatchContext& context_;
-  MessageBoxService& messages_;
-  MonotonicClock& clock_;
+  const ModelServices services_;
   MainWindowObserver* observer_ = nullptr;
   std::array<BoxState, 81> text1_{};
   std::array<BoxState, 81> text2_{};

@@ -69,32 +69,56 @@ QColor toQColor(ColourValue colour) {
                 static_cast<int>((colour >> 16) & 0xFF));
 }
 
+// What the program's window owns itself; a test's window is given the caller's.
 struct MainWindow::Owned {
+  explicit Owned(QWidget* window) : fileDialog(window) {}
   GridState grid;
   BatchContext context;
   WidgetMessageBox messages;
   SteadyClock clock;
+  QtFileDialog fileDialog;
+  QtPuzzleFileAccess fileAccess;
 };
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), owned_(std::make_unique<Owned>()) {
-  owned_->messages.setParent(this);
-  owned_->context.messageBox = &owned_->messages;
-  model_ = std::make_unique<MainWindowModel>(owned_->grid, owned_->context, owned_->messages, owned_->clock);
-  build();
+MainWindow::MainWindow(QWidget* parent) : MainWindow(std::make_unique<Owned>(this), parent) {
   openLibraryAtStart(*library_, QCoreApplication::applicationDirPath().toStdString());
 }
 
-MainWindow::MainWindow(GridState& grid, BatchContext& context, MessageBoxService& messages, MonotonicClock& clock,
-                       QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<Owned>&& owned, QWidget* parent)
+    : MainWindow(owned->grid, owned->context,
+                 InjectedWindowServices{owned->messages, owned->clock, owned->fileDialog, owned->fileAccess},
+                 std::move(owned), parent) {}
+
+MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services, QWidget* parent)
+    : MainWindow(grid, context, services, nullptr, parent) {
+  injectedMessages_ = &services.messages;
+}
+
+MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services,
+                       std::unique_ptr<Owned>&& owned, QWidget* parent)
     : QMainWindow(parent),
-      model_(std::make_unique<MainWindowModel>(grid, context, messages, clock)),
-      injectedMessages_(&messages) {
+      owned_(std::move(owned)),
+      printer_(std::make_unique<QtWindowPrinter>(*this)),
+      light_(std::make_unique<EventLoopLightWait>()),
+      model_(std::make_unique<MainWindowModel>(grid, context,
+                                               ModelServices{services.messages, services.clock, services.fileDialog,
+                                                             services.fileAccess, *printer_, *this, guide_})),
+      guide_(
+          *model_, *light_,
+          [this]() -> ExplanationWindow& {
+            if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
+            return *frmactivity_;
+          },
+          services.appliers) {
+  if (owned_) {
+    owned_->messages.setParent(this);
+    owned_->context.messageBox = &owned_->messages;
+  }
   build();
 }
 
 MainWindow::~MainWindow() {
   if (model_->context().pump == computationPump_.get()) model_->context().pump = nullptr;
-  guide_.reset();
   model_->setObserver(nullptr);
   delete browser_;  // both read the model
   delete log_;
@@ -115,11 +139,6 @@ void MainWindow::build() {
   // label), unless the caller gave it a pump of its own.
   computationPump_ = std::make_unique<QtEventPump>();
   if (!model_->context().pump) model_->context().pump = computationPump_.get();
-  light_ = std::make_unique<EventLoopLightWait>();
-  guide_ = std::make_unique<GuidedSolving>(*model_, *light_, [this]() -> ExplanationWindow& {
-    if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
-    return *frmactivity_;
-  });
 
   buildMenus();
   buildToolbars();
@@ -152,23 +171,23 @@ LogWindow* MainWindow::logWindow() const { return log_; }
 
 LibraryBrowser* MainWindow::libraryBrowser() const { return browser_; }
 
-void MainWindow::wireLibraryAndLog() {
-  tellLibraryOpenFailures(*library_, *model_);
-  model_->onOpenLibrary = [this] {
-    // Created on first use; an open browser is brought forward.
-    if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, injectedMessages_, this);
-    browser_->show();
-    browser_->raise();
-  };
-  model_->onShowLogWindow = [this](bool shown) {
-    if (!shown) {
-      if (log_) log_->hide();
-      return;
-    }
-    if (!log_) log_ = new LogWindow(*model_, this);
-    log_->show();
-    log_->raise();
-  };
+void MainWindow::wireLibraryAndLog() { tellLibraryOpenFailures(*library_, *model_); }
+
+void MainWindow::openLibraryBrowser() {
+  // Created on first use; an open browser is brought forward.
+  if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, injectedMessages_, this);
+  browser_->show();
+  browser_->raise();
+}
+
+void MainWindow::showLogWindow(bool shown) {
+  if (!shown) {
+    if (log_) log_->hide();
+    return;
+  }
+  if (!log_) log_ = new LogWindow(*model_, this);
+  log_->show();
+  log_->raise();
 }
 
 void MainWindow::buildMenus() {
@@ -196,9 +215,9 @@ void MainWindow::buildMenus() {
         else if (name == "mnulibreria")
           model_->openLibrary();
         else if (name == "mnuposition")
-          guide_->mnuposition_Click();
+          guide_.mnuposition_Click();
         else
-          model_->runTechniqueCommand(name);
+          guide_.runTechniqueCommand(name);
         controlChanged(name);  // a checkable item toggles itself: the model's mark wins
       });
     }
@@ -413,7 +432,7 @@ void MainWindow::buildPanel(QWidget* board) {
   }
   static_cast<QWidget*>(controls_["cmdimpossibili"])->setGeometry(px(8), px(310), px(170), px(28));
   connect(static_cast<QPushButton*>(controls_["cmdimpossibili"]), &QPushButton::clicked, this,
-          [this] { model_->runTechniqueCommand("cmdimpossibili"); });
+          [this] { guide_.runTechniqueCommand("cmdimpossibili"); });
   static_cast<QWidget*>(controls_["Cmdtest"])->setGeometry(px(8), px(344), px(110), px(28));
   static_cast<QWidget*>(controls_["cmdnice"])->setGeometry(px(122), px(344), px(106), px(28));
   connect(static_cast<QPushButton*>(controls_["cmdnice"]), &QPushButton::clicked, this,
@@ -578,7 +597,7 @@ void MainWindow::focusRequested(BoxKind kind, int index) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   requestGenerationStop();
   model_->Form_Unload();
-  guide_->endProgram();
+  guide_.endProgram();
   event->accept();
   // Closing the main window ends the program at once, also from inside a nested wait.
   QCoreApplication::exit(0);
@@ -631,15 +650,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched->objectName() == QLatin1String("Pictgo")) {
-    guide_->Pictgo_Click();
+    guide_.Pictgo_Click();
     return true;
   }
   if (watched->objectName() == QLatin1String("Pictalt")) {
-    guide_->Pictalt_Click();
+    guide_.Pictalt_Click();
     return true;
   }
   if (watched->objectName() == QLatin1String("Picthelp")) {
-    guide_->Picthelp_Click();
+    guide_.Picthelp_Click();
     return true;
   }
   if (watched->objectName() == QLatin1String("picstart")) {
@@ -656,18 +675,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // File, print, solve and count commands.
 
-struct MainWindow::CommandServices {
-  explicit CommandServices(QWidget& window) : fileDialog(&window), printer(window) {}
-  QtFileDialog fileDialog;
-  QtPuzzleFileAccess fileAccess;
-  QtWindowPrinter printer;
-};
-
 void MainWindow::wireFileAndSolveCommands() {
-  commandServices_ = std::make_unique<CommandServices>(*this);
-  model_->fileDialog = &commandServices_->fileDialog;
-  model_->fileAccess = &commandServices_->fileAccess;
-  model_->printer = &commandServices_->printer;
   auto wire = [this](const char* name, const std::function<void()>& run) {
     if (auto* action = qobject_cast<QAction*>(controls_[name])) connect(action, &QAction::triggered, this, run);
   };

@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "guide/guided_solving.h"
 #include "model/library/library_access.h"
 #include "model/main_window_model.h"
 #include "model/main_window_observer.h"
+#include "platform/secondary_windows.h"
 
 class QAction;
 class QLabel;
@@ -24,20 +26,30 @@ namespace nivora {
 class LibraryBrowser;
 class LogWindow;
 class ExplainWindow;
-class GuidedSolving;
+class FileDialogService;
 class MessageBoxService;
 class MonotonicClock;
+class PuzzleFileAccess;
+class QtWindowPrinter;
 class TrafficLightWait;
 class EventPump;
 
-class MainWindow : public QMainWindow, private MainWindowObserver {
+// The services a caller gives the window in place of the toolkit's (tests give fakes).
+struct InjectedWindowServices {
+  MessageBoxService& messages;
+  MonotonicClock& clock;
+  FileDialogService& fileDialog;
+  PuzzleFileAccess& fileAccess;
+  ApplierLookup appliers = tableApplier;  // where the technique commands find their appliers
+};
+
+class MainWindow : public QMainWindow, private MainWindowObserver, private SecondaryWindows {
   Q_OBJECT
  public:
-  // A window with its own grid state, context, message boxes and clock (the program).
+  // A window with its own grid state, context, message boxes, clock, dialogs and files (the program).
   explicit MainWindow(QWidget* parent = nullptr);
-  // A window over state and services owned by the caller (tests inject the message box and clock).
-  MainWindow(GridState& grid, BatchContext& context, MessageBoxService& messages, MonotonicClock& clock,
-             QWidget* parent = nullptr);
+  // A window over state and services owned by the caller.
+  MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   MainWindowModel& model() { return *model_; }
@@ -46,7 +58,9 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   // The log window and the library browser while they exist.
   LogWindow* logWindow() const;
   LibraryBrowser* libraryBrowser() const;
-  GuidedSolving& guide() { return *guide_; }
+  GuidedSolving& guide() { return guide_; }
+  // The printer of the print command, an image of this window.
+  QtWindowPrinter& printer() { return *printer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,8 +68,10 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
 
  private:
   struct Owned;
-  struct CommandServices;
   struct GenerateWiring;
+  MainWindow(std::unique_ptr<Owned>&& owned, QWidget* parent);
+  MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services,
+             std::unique_ptr<Owned>&& owned, QWidget* parent);
   void build();
   // The file, print, solve and count commands of the menus, on the toolkit's dialogs and printer.
   void wireFileAndSolveCommands();
@@ -68,6 +84,8 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   QLabel* addPicture(QWidget* parent, const char* name, int x, int y, int w, int h);
   void renderAll();
   void wireLibraryAndLog();
+  void openLibraryBrowser() override;
+  void showLogWindow(bool shown) override;
   // The two generate commands on the system clock, a random source seeded once, the explanation
   // window, the progress window frmgeneratore, the program's library and the close's stop request.
   void wireGenerateCommands();
@@ -83,17 +101,17 @@ class MainWindow : public QMainWindow, private MainWindowObserver {
   int px(int v) const;
 
   std::unique_ptr<Owned> owned_;
+  std::unique_ptr<QtWindowPrinter> printer_;
+  std::unique_ptr<TrafficLightWait> light_;
   std::unique_ptr<MainWindowModel> model_;
+  GuidedSolving guide_;  // made after the model, which is given it first
   std::unique_ptr<LibraryAccess> library_ = std::make_unique<LibraryAccess>();
   // The caller's message boxes serve every window; none: each window shows its own, over itself.
   MessageBoxService* injectedMessages_ = nullptr;
   QPointer<LogWindow> log_;
   QPointer<LibraryBrowser> browser_;
-  std::unique_ptr<TrafficLightWait> light_;
   std::unique_ptr<EventPump> computationPump_;
-  std::unique_ptr<GuidedSolving> guide_;
   ExplainWindow* frmactivity_ = nullptr;  // created on first use
-  std::unique_ptr<CommandServices> commandServices_;
   std::unique_ptr<GenerateWiring> generate_;
   double scale_ = 1.0;
   std::array<QLineEdit*, 81> text1_{};

@@ -140,6 +140,9 @@ class GuideTest : public uitest::ModelTest {
   ScriptedLight light;
   RecordedExplanationWindow frmactivity;
   nivora::GuidedSolving guide{model, light, [this]() -> nivora::ExplanationWindow& { return frmactivity; }};
+
+ public:
+  GuideTest() { guided.passOnTo = &guide; }
 };
 
 }  // namespace guidetest

@@ -51,7 +51,7 @@ TEST_F(GuideTest, OneClickEndsEveryNestedWait) {
   script({explain(),
           [&] {
             EXPECT_EQ(guide.pendingWaits(), 2);
-            model.mnuposition_Click();
+            model.guided().mnuposition_Click();
           },
           then([&] { EXPECT_EQ(guide.pendingWaits(), 3); }, go())});
   guide.mnuposition_Click();
@@ -75,7 +75,7 @@ TEST_F(GuideTest, CommandsRunInsideTheWaitExceptTheRefusedToolbarKeys) {
             // The user fills the cell himself, then asks for a hint from the menu: nothing is left
             // to show, and the pending step gets its own fields back.
             ASSERT_TRUE(model.writeDigitBox(10, "5"));
-            model.mnuposition_Click();
+            model.guided().mnuposition_Click();
             EXPECT_EQ(guide.step().techniqueKey, "findSingleInBlock");
             EXPECT_EQ(guide.step().workCell, 10);
           },
@@ -118,7 +118,7 @@ TEST_F(GuideTest, AStepStartedInsideAWaitAfterTheGridWasReplacedIsTheNewPuzzlesO
   script({[&] {
             model.clearGrid();
             putFixture(Fixture::cell);
-            model.mnuposition_Click();  // the new puzzle's single, nested in the old one's handler
+            model.guided().mnuposition_Click();  // the new puzzle's single, nested in the old one's handler
           },
           then([&] { EXPECT_EQ(guide.step().techniqueKey, "findSingleInCell"); }, go())});
   guide.mnuposition_Click();

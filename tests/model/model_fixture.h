@@ -1,9 +1,14 @@
 #pragma once
 // A started main-window model over its own grid state, with recorded message boxes, a clock the
-// test moves by hand, and a record of the focus requests.
+// test moves by hand, scripted file dialogs, a recording printer and other windows, and a record of
+// the focus requests.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/batch_context.h"
@@ -11,10 +16,15 @@
 #include "grid/language.h"
 #include "grid/puzzle_text.h"
 #include "grid/refresh_chain.h"
+#include "model/guided_commands.h"
 #include "model/main_window_model.h"
 #include "model/main_window_observer.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/monotonic_clock.h"
+#include "platform/puzzle_file_access.h"
+#include "platform/secondary_windows.h"
+#include "platform/window_printer.h"
 
 namespace uitest {
 
@@ -36,6 +46,94 @@ class FocusRecorder final : public nivora::MainWindowObserver {
     int index;
   };
   std::vector<Request> focus;
+};
+
+// Answers each dialog with the next scripted name (nothing = cancel) and records what it was asked.
+class ScriptedFileDialog final : public nivora::FileDialogService {
+ public:
+  std::optional<std::string> chooseFileToOpen(std::string_view filter) override {
+    openFilters.emplace_back(filter);
+    return next();
+  }
+  std::optional<std::string> chooseFileToSave(std::string_view filter, const std::string& proposedName) override {
+    saveFilters.emplace_back(filter);
+    proposedNames.push_back(proposedName);
+    if (whileShown) whileShown();
+    return next();
+  }
+
+  std::deque<std::optional<std::string>> answers;
+  std::vector<std::string> openFilters;
+  std::vector<std::string> saveFilters;
+  std::vector<std::string> proposedNames;
+  std::function<void()> whileShown;  // runs while a dialog is up
+
+ private:
+  std::optional<std::string> next() {
+    if (answers.empty()) {
+      ADD_FAILURE() << "a file dialog was shown that the test did not expect";
+      return std::nullopt;
+    }
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+// For tests that read and write no file: any access fails the test.
+class NoFileExpected final : public nivora::PuzzleFileAccess {
+ public:
+  bool read(const std::string& fileName, const std::function<bool(std::string_view)>&) override {
+    ADD_FAILURE() << "a file was read that the test did not expect: " << fileName;
+    return false;
+  }
+  bool replace(const std::string& fileName, std::string_view) override {
+    ADD_FAILURE() << "a file was written that the test did not expect: " << fileName;
+    return false;
+  }
+};
+
+class RecordingPrinter final : public nivora::WindowPrinter {
+ public:
+  void printWindowImage() override { ++prints; }
+  int prints = 0;
+};
+
+// Records what the model asked of the library browser and the log window.
+class RecordingWindows final : public nivora::SecondaryWindows {
+ public:
+  void openLibraryBrowser() override { ++libraryOpened; }
+  void showLogWindow(bool shown) override { logShown.push_back(shown); }
+  int libraryOpened = 0;
+  std::vector<bool> logShown;
+};
+
+// Records what the model asked of guided solving; a test of guided solving passes each request on
+// to the one under test.
+class RecordingGuidedCommands final : public nivora::GuidedCommands {
+ public:
+  void abandonPendingSteps() override {
+    ++abandoned;
+    if (passOnTo) passOnTo->abandonPendingSteps();
+  }
+  void mnuposition_Click() override {
+    ++hints;
+    if (passOnTo) passOnTo->mnuposition_Click();
+  }
+  void ritrova(int logIndex) override {
+    replayed.push_back(logIndex);
+    if (passOnTo) passOnTo->ritrova(logIndex);
+  }
+  bool runTechniqueCommand(const std::string& name) override {
+    techniqueCommands.push_back(name);
+    return passOnTo && passOnTo->runTechniqueCommand(name);
+  }
+
+  nivora::GuidedCommands* passOnTo = nullptr;
+  int abandoned = 0;
+  int hints = 0;
+  std::vector<int> replayed;
+  std::vector<std::string> techniqueCommands;
 };
 
 // The first puzzle of the project's sample: 29 givens.
@@ -60,7 +158,9 @@ inline void putPuzzleInto(nivora::MainWindowModel& model, const std::string& tex
   model.setControlText("txtvuoti", std::to_string(81 - grid.filledCount));
 }
 
-class ModelTest : public ::testing::Test {
+// FileAccess: the files the model reads and writes (none by default).
+template <typename FileAccess = NoFileExpected>
+class ModelTestWith : public ::testing::Test {
  protected:
   void SetUp() override {
     model.setObserver(&recorder);
@@ -82,7 +182,14 @@ class ModelTest : public ::testing::Test {
   nivora::RecordingMessageBox messages;
   ManualClock clock;
   FocusRecorder recorder;
-  nivora::MainWindowModel model{grid, context, messages, clock};
+  ScriptedFileDialog dialog;
+  FileAccess files;
+  RecordingPrinter printer;
+  RecordingWindows windows;
+  RecordingGuidedCommands guided;
+  nivora::MainWindowModel model{grid, context, {messages, clock, dialog, files, printer, windows, guided}};
 };
+
+using ModelTest = ModelTestWith<>;
 
 }  // namespace uitest

@@ -101,8 +101,7 @@ TEST_F(ModelTest, ClearGridResetsThePuzzleStateButLeavesTheGridArraysForTheCalle
 }
 
 TEST_F(ModelTest, ClearGridAbandonsAPendingGuidedStepWithStop) {
-  int abandoned = 0;
-  model.onAbandonStep = [&] { ++abandoned; };
+  const int& abandoned = guided.abandoned;
   model.clearGrid();  // no wait pending: the light answer is left alone
   EXPECT_EQ(abandoned, 0);
   EXPECT_EQ(model.step.lightState, 0);
@@ -226,8 +225,7 @@ TEST_F(ModelTest, WhileTheGoLightShowsEveryToolbarKeyIsRefusedExceptPencilAndNum
 }
 
 TEST_F(ModelTest, ClosingTheWindowAnswersAPendingWaitWithStop) {
-  int abandoned = 0;
-  model.onAbandonStep = [&] { ++abandoned; };
+  const int& abandoned = guided.abandoned;
   model.setControlVisible("Pictgo", true);
   model.Form_Unload();
   EXPECT_EQ(model.step.lightState, 2);

@@ -1,6 +1,6 @@
 #pragma once
-// The real main window on the offscreen platform, over a grid state, message boxes and clock of
-// the test's own.
+// The real main window on the offscreen platform, over a grid state, message boxes, clock and
+// scripted file dialogs of the test's own, reading and writing real files.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "model/model_fixture.h"
+#include "platform/qt/qt_puzzle_file_access.h"
 #include "ui/main_window.h"
 
 namespace uitest {
@@ -48,7 +49,14 @@ class WindowTest : public ::testing::Test {
   nivora::BatchContext context;
   nivora::RecordingMessageBox messages;
   ManualClock clock;
-  nivora::MainWindow window{grid, context, messages, clock};
+  ScriptedFileDialog dialog;
+  nivora::QtPuzzleFileAccess files;
+  // Where the technique commands find their appliers: the technique table, unless a test sets
+  // stand-ins before it runs a command.
+  nivora::ApplierLookup standInAppliers;
+  nivora::MainWindow window{grid, context, {messages, clock, dialog, files, [this](const nivora::ApplierRef& ref) {
+                                              return standInAppliers ? standInAppliers(ref) : nivora::tableApplier(ref);
+                                            }}};
   nivora::MainWindowModel& model = window.model();
 };
 

@@ -16,6 +16,7 @@
 #include "model/library/library_fixture.h"
 #include "model/model_fixture.h"
 #include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_puzzle_file_access.h"
 #include "platform/time_of_day.h"
 #include "support/reference_solver.h"
 #include "ui/main_window.h"
@@ -62,7 +63,9 @@ TEST(ContinuousGenerationOnX11, TakesAClickAndTheWindowManagersCloseRequestBetwe
   nivora::RecordingMessageBox messages;
   context.messageBox = &messages;
   uitest::ManualClock clock;
-  nivora::MainWindow window{grid, context, messages, clock};
+  uitest::ScriptedFileDialog dialog;
+  nivora::QtPuzzleFileAccess files;
+  nivora::MainWindow window{grid, context, {messages, clock, dialog, files}};
   window.library().setFolder(folder.path());
   const StillClock still;
   window.model().generate.clock = &still;

@@ -13,6 +13,7 @@
 #include "guide/chain_fixtures.h"
 #include "guide/techniques/guided_chains.h"
 #include "model/model_fixture.h"
+#include "platform/qt/qt_puzzle_file_access.h"
 #include "ui/main_window.h"
 #include "x11/x11_test_environment.h"
 
@@ -28,7 +29,9 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
   nivora::RecordingMessageBox messages;
   context.messageBox = &messages;
   uitest::ManualClock clock;
-  nivora::MainWindow window{grid, context, messages, clock};
+  uitest::ScriptedFileDialog dialog;
+  nivora::QtPuzzleFileAccess files;
+  nivora::MainWindow window{grid, context, {messages, clock, dialog, files}};
   nivora::MainWindowModel& model = window.model();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

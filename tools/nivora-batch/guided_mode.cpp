@@ -8,6 +8,7 @@
 #include "guide/guided_solving.h"
 #include "json_line.h"
 #include "model/main_window_model.h"
+#include "model/windowless_services.h"
 #include "platform/explanation_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -98,19 +99,28 @@ std::string gridDigits(const GridState& g) {
 
 }  // namespace
 
-GuidedRun runGuided(const std::string& puzzle, const Options& options) {
+// The model and guided solving over one puzzle, each given the other, with no window around them.
+struct HeadlessGuide {
+  HeadlessGuide(const std::string& puzzle, bool explain) : file(puzzle), light(explain) { light.attach(guide); }
+
   GridState grid;
   BatchContext context;
   RecordingMessageBox messages;
   StandingClock clock;
-  MainWindowModel model(grid, context, messages, clock);
-  OnePuzzleFile file(puzzle);
-  model.fileDialog = &file;
-  model.fileAccess = &file;
-  GoLight light(options.explain);
+  OnePuzzleFile file;
+  WindowlessServices windowless;
+  GoLight light;
   KeptExplanationWindow frmactivity;
-  GuidedSolving guide(model, light, [&frmactivity]() -> ExplanationWindow& { return frmactivity; });
-  light.attach(guide);
+  MainWindowModel model{grid, context, ModelServices{messages, clock, file, file, windowless, windowless, guide}};
+  GuidedSolving guide{model, light, [this]() -> ExplanationWindow& { return frmactivity; }};
+};
+
+GuidedRun runGuided(const std::string& puzzle, const Options& options) {
+  HeadlessGuide headless(puzzle, options.explain);
+  GridState& grid = headless.grid;
+  GoLight& light = headless.light;
+  KeptExplanationWindow& frmactivity = headless.frmactivity;
+  MainWindowModel& model = headless.model;
 
   model.Form_Load();
   if (options.language == italian) model.cmdlan_Click();

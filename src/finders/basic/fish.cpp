@@ -2,7 +2,11 @@
 
 #include <array>
 #include <bit>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "finders/basic/fish_finding.h"
 #include "grid/house_geometry.h"
 
 namespace nivora {
@@ -87,20 +91,14 @@ void searchFish(const GridState& g, FishOutputs<N> out) {
   out.kind = "";
 }
 
-template <int N>
-CandidateList fishEliminations(const GridState& g, const std::string& kind, int digit,
-                               const std::array<int, N>& baseLines, const std::array<int, N>& coverLines) {
-  CandidateList out;
-  if (kind != "row" && kind != "column") return out;
-  for (int coverLine : coverLines)
-    for (int i = 0; i < 9; ++i) {
-      bool isBase = false;
-      for (int b : baseLines) isBase = isBase || b == i;
-      if (isBase) continue;
-      const CellIndex c = houseCell(kind == "row" ? HouseKind::column : HouseKind::row, coverLine, i);
-      if (g.candidateMask[c] & digitBit[digit]) out.push_back({c, digit});
-    }
-  return out;
+// The raw scan fields as a finding, for the one elimination rule of every fish.
+CandidateList rawFishEliminations(const GridState& g, const std::string& kind, int digit, std::vector<int> baseLines,
+                                  std::vector<int> coverLines) {
+  if (kind != "row" && kind != "column") return {};
+  return fishEliminations(
+      g,
+      FishFinding{
+          kind == "row" ? HouseKind::row : HouseKind::column, digit, std::move(baseLines), std::move(coverLines), {}});
 }
 
 }  // namespace
@@ -118,12 +116,12 @@ void searchJellyfish(const GridState& g, JellyfishResult& r) {
 }
 
 CandidateList swordfishEliminations(const GridState& g, const SwordfishResult& r) {
-  return fishEliminations<3>(g, r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3},
+  return rawFishEliminations(g, r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3},
                              {r.coverLine1, r.coverLine2, r.coverLine3});
 }
 
 CandidateList jellyfishEliminations(const GridState& g, const JellyfishResult& r) {
-  return fishEliminations<4>(g, r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3, r.baseLine4},
+  return rawFishEliminations(g, r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3, r.baseLine4},
                              {r.coverLine1, r.coverLine2, r.coverLine3, r.coverLine4});
 }
 

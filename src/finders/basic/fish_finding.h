@@ -23,6 +23,18 @@ constexpr HouseKind coverKind(const FishFinding& f) {
   return f.baseKind == HouseKind::row ? HouseKind::column : HouseKind::row;
 }
 
+// Where base line i meets cover line j.
+constexpr CellIndex fishCell(const FishFinding& f, std::size_t i, std::size_t j) {
+  return houseCell(f.baseKind, f.baseLines[i], f.coverLines[j]);
+}
+
+// The n x n cells where the base lines meet the cover lines, base line by base line.
+std::vector<CellIndex> fishIntersections(const FishFinding& f);
+
+// What the fish deletes on the grid as it stands: the digit from the cover lines outside the base
+// lines, cover line by cover line, along each line.
+CandidateList fishEliminations(const GridState& g, const FishFinding& f);
+
 std::optional<FishFinding> xWingFinding(const GridState& g);
 std::optional<FishFinding> swordfishFinding(const GridState& g);
 std::optional<FishFinding> jellyfishFinding(const GridState& g);

@@ -1,5 +1,6 @@
 #include "finders/basic/xwing.h"
 
+#include "finders/basic/fish_finding.h"
 #include "grid/house_geometry.h"
 
 namespace nivora {
@@ -27,18 +28,10 @@ void searchXWing(const GridState& g, XWingResult& r) {
 }
 
 CandidateList xWingEliminations(const GridState& g, const XWingResult& r) {
-  CandidateList out;
-  if (r.kind != "row" && r.kind != "column") return out;
-  const int bit = digitBit[r.digit];
-  for (char coverChar : r.coverText) {
-    const int coverLine = coverChar - '0';
-    for (int i = 0; i < 9; ++i) {
-      if (i == r.baseLine1 || i == r.baseLine2) continue;
-      const CellIndex c = houseCell(r.kind == "row" ? HouseKind::column : HouseKind::row, coverLine, i);
-      if (g.candidateMask[c] & bit) out.push_back({c, r.digit});
-    }
-  }
-  return out;
+  if (r.kind != "row" && r.kind != "column") return {};
+  FishFinding f{r.kind == "row" ? HouseKind::row : HouseKind::column, r.digit, {r.baseLine1, r.baseLine2}, {}, {}};
+  for (const char cover : r.coverText) f.coverLines.push_back(cover - '0');
+  return fishEliminations(g, f);
 }
 
 }  // namespace nivora

@@ -20,10 +20,10 @@ void paintMark(GuidedSolving& guide, CellIndex c, int d, ColourValue colour) {
 }
 
 // The deletion set painted red and listed as "rRcC, " after the lead.
-std::string redDeletionList(GuidedSolving& guide, const FishPattern& p, std::string lead) {
-  for (const CellIndex c : p.deletionSet(guide.grid())) {
-    paintMark(guide, c, p.digit, colourRed);
-    lead += cellLabel(c) + ", ";
+std::string redDeletionList(GuidedSolving& guide, const FishFinding& p, std::string lead) {
+  for (const Candidate& e : fishEliminations(guide.grid(), p)) {
+    paintMark(guide, e.cell, p.digit, colourRed);
+    lead += cellLabel(e.cell) + ", ";
   }
   return lead;
 }
@@ -49,14 +49,14 @@ void explainXWing(GuidedSolving& guide) {
       .separator(51);
   if (isFishKind(s.houseKind)) {
     const std::vector<int> corners{s.patternCell1, s.patternCell2, s.patternCell3, s.patternCell4};
-    const FishPattern p = fishFromIntersections(s.houseKind, s.stepDigit, corners);
+    const FishFinding p = fishFromIntersections(s.houseKind, s.stepDigit, corners);
     paintMark(guide, corners[1], p.digit, colourBlue);
     paintMark(guide, corners[2], p.digit, colourBlue);
-    const bool rows = p.baseRows;
+    const bool rows = p.baseKind == HouseKind::row;
     const std::string line = rows ? guide.text("row ", "riga ") : guide.text("column ", "colonna ");
     t.add(guide.text("in our case:", "nel nostro caso"));
     for (std::size_t i = 0; i < 2; ++i) {
-      const std::string base = std::to_string(p.bases[i] + 1);
+      const std::string base = std::to_string(p.baseLines[i] + 1);
       const std::string first = cellLabel(corners[2 * i]);
       const std::string second = cellLabel(corners[2 * i + 1]);
       t.add(guide.text("in ", "nella ") + line + base + guide.text(" the number ", " il numero ") + d +
@@ -73,7 +73,7 @@ void explainXWing(GuidedSolving& guide) {
     showAndWait(guide, t);
 
     const std::string covers =
-        std::to_string(p.covers[0] + 1) + guide.text(" and ", " e ") + std::to_string(p.covers[1] + 1);
+        std::to_string(p.coverLines[0] + 1) + guide.text(" and ", " e ") + std::to_string(p.coverLines[1] + 1);
     if (guide.grid().language == italian) {
       t.add("possiamo quindi eliminare il " + d + " dalle altre celle delle " + coverWord(guide, p) + " " + covers)
           .add("colorate in rosso ")
@@ -134,30 +134,32 @@ void explainLargeFish(GuidedSolving& guide, const LargeFishTexts& x) {
   const std::size_t count = static_cast<std::size_t>(x.size) * static_cast<std::size_t>(x.size);
   const std::vector<int> cells(s.patternCells.begin() + 1,
                                s.patternCells.begin() + 1 + static_cast<std::ptrdiff_t>(count));
-  const FishPattern p = fishFromIntersections(s.houseKind, s.stepDigit, cells);
-  for (const CellIndex c : p.deletionSet(guide.grid())) paintMark(guide, c, p.digit, colourNormal);
+  const FishFinding p = fishFromIntersections(s.houseKind, s.stepDigit, cells);
+  for (const Candidate& e : fishEliminations(guide.grid(), p)) paintMark(guide, e.cell, p.digit, colourNormal);
 
   const std::string bases = baseWord(guide, p) + " ";
   const std::string covers = coverWord(guide, p) + " ";
   if (guide.grid().language == italian) {
-    t.add("nella " + bases + lineNumbers(p.bases, " e ") + " il numero " + d + " è contenuto solo nelle celle verdi")
-        .add("questo comporta che anche nelle " + covers + lineNumbers(p.covers, " e ") + " il numero " + d)
+    t.add("nella " + bases + lineNumbers(p.baseLines, " e ") + " il numero " + d +
+          " è contenuto solo nelle celle verdi")
+        .add("questo comporta che anche nelle " + covers + lineNumbers(p.coverLines, " e ") + " il numero " + d)
         .add("deve obbligatoriamente cadere in una delle celle verdi ");
   } else {
-    t.add("in " + bases + lineNumbers(p.bases, x.englishBasesRunTogether ? "" : " e ") + " the number " + d +
+    t.add("in " + bases + lineNumbers(p.baseLines, x.englishBasesRunTogether ? "" : " e ") + " the number " + d +
           " is located only on green cells")
-        .add("in consequence, also in the " + covers + lineNumbers(p.covers, " , ") + " the number " + d)
+        .add("in consequence, also in the " + covers + lineNumbers(p.coverLines, " , ") + " the number " + d)
         .add("is forced on green cells ");
   }
   showAndWait(guide, t);
 
   if (guide.grid().language == italian) {
-    t.add("possiamo quindi eliminare il " + d + " dalle altre celle delle " + covers + lineNumbers(p.covers, " , "))
+    t.add("possiamo quindi eliminare il " + d + " dalle altre celle delle " + covers + lineNumbers(p.coverLines, " , "))
         .add("colorate in rosso ")
         .add(redDeletionList(guide, p, "nel nostro caso da "));
   } else {
-    t.add("Then we can delete " + d + x.englishDeleteFrom + covers + lineNumbers(p.covers, " , "))
-        .add(redDeletionList(guide, p, p.baseRows ? x.englishListLeadRows : x.englishListLeadColumns));
+    t.add("Then we can delete " + d + x.englishDeleteFrom + covers + lineNumbers(p.coverLines, " , "))
+        .add(
+            redDeletionList(guide, p, p.baseKind == HouseKind::row ? x.englishListLeadRows : x.englishListLeadColumns));
   }
   showAndWait(guide, t);
   guide.hideExplanation();

@@ -1,9 +1,9 @@
-// The three fish appliers are one cycle driven by a small table: how the finder is asked, which
+// The three fish appliers are one cycle driven by a small table: which finding is asked for, which
 // step fields keep the pattern for the explainer, and two colour habits of the X-wing.
 #include "guide/techniques/guided_fish.h"
 
-#include "finders/basic/fish.h"
-#include "finders/basic/xwing.h"
+#include <optional>
+
 #include "guide/guided_solving.h"
 #include "guide/techniques/fish_pattern.h"
 #include "guide/techniques/guided_deletions.h"
@@ -13,68 +13,31 @@ namespace nivora {
 
 namespace {
 
-// What a fish finder reported: kind "row", "column", or "" for none (the pattern then holds what
-// the search left).
-struct FishReport {
-  std::string kind;
-  FishPattern pattern;
-};
-
-FishReport reportOf(std::string kind, int digit, std::vector<int> bases, std::vector<int> covers) {
-  const bool rows = kind == "row";
-  return {std::move(kind), {rows, digit, std::move(bases), std::move(covers)}};
-}
-
-FishReport searchXWingReport(const GridState& g) {
-  XWingResult r;
-  searchXWing(g, r);
-  std::vector<int> covers;
-  for (const char position : r.coverText) covers.push_back(position - '0');
-  return reportOf(r.kind, r.digit, {r.baseLine1, r.baseLine2}, covers);
-}
-
-FishReport searchSwordfishReport(const GridState& g) {
-  SwordfishResult r;
-  searchSwordfish(g, r);
-  return reportOf(r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3}, {r.coverLine1, r.coverLine2, r.coverLine3});
-}
-
-FishReport searchJellyfishReport(const GridState& g) {
-  JellyfishResult r;
-  searchJellyfish(g, r);
-  return reportOf(r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3, r.baseLine4},
-                  {r.coverLine1, r.coverLine2, r.coverLine3, r.coverLine4});
-}
-
 std::uint8_t& patternCell(StepFields& s, std::size_t k) {
   std::uint8_t* const fields[] = {&s.patternCell1, &s.patternCell2, &s.patternCell3, &s.patternCell4};
   return *fields[k];
 }
 
 // The X-wing keeps its four corners in patternCell1 .. 4 and its cover positions as text.
-void keepXWing(StepFields& s, const FishReport& r) {
-  for (std::size_t k = 0; k < r.pattern.covers.size() && k < 2; ++k)
-    s.scanText.push_back(static_cast<char>('0' + r.pattern.covers[k]));
-  if (!isFishKind(r.kind)) return;
-  const std::vector<CellIndex> corners = r.pattern.intersections();
+void keepXWing(StepFields& s, const FishFinding& f) {
+  for (const int cover : f.coverLines) s.scanText.push_back(static_cast<char>('0' + cover));
+  const std::vector<CellIndex> corners = fishIntersections(f);
   for (std::size_t k = 0; k < 4; ++k) patternCell(s, k) = static_cast<std::uint8_t>(corners[k]);
 }
 
-// Swordfish and jellyfish keep their cover lines in patternCell1 .. n, found or not, and their
-// intersections in slots 1 .. n*n of patternCells.
-void keepLargeFish(StepFields& s, const FishReport& r) {
-  for (std::size_t k = 0; k < r.pattern.covers.size(); ++k)
-    patternCell(s, k) = static_cast<std::uint8_t>(r.pattern.covers[k]);
-  if (!isFishKind(r.kind)) return;
-  const std::vector<CellIndex> cells = r.pattern.intersections();
+// Swordfish and jellyfish keep their cover lines in patternCell1 .. n and their intersections in
+// slots 1 .. n*n of patternCells.
+void keepLargeFish(StepFields& s, const FishFinding& f) {
+  for (std::size_t k = 0; k < f.coverLines.size(); ++k) patternCell(s, k) = static_cast<std::uint8_t>(f.coverLines[k]);
+  const std::vector<CellIndex> cells = fishIntersections(f);
   for (std::size_t k = 0; k < cells.size(); ++k) s.patternCells[k + 1] = cells[k];
 }
 
 struct FishTechnique {
   const char* key;
   const char* name;
-  FishReport (*search)(const GridState&);
-  void (*keep)(StepFields&, const FishReport&);
+  std::optional<FishFinding> (*find)(const GridState&);
+  void (*keep)(StepFields&, const FishFinding&);
   // Swordfish and jellyfish show the candidates they delete red from the start.
   bool paintsDeletionSetFirst;
   // Where a candidate is deleted the X-wing whitens the cell's background box, the others the
@@ -82,9 +45,9 @@ struct FishTechnique {
   bool whitensBackgroundBox;
 };
 
-constexpr FishTechnique xWing{"findxwing", "X-WING", searchXWingReport, keepXWing, false, true};
-constexpr FishTechnique swordfish{"findswordfish", "SWORDFISH", searchSwordfishReport, keepLargeFish, true, false};
-constexpr FishTechnique jellyfish{"findjellyfish", "JELLYFISH", searchJellyfishReport, keepLargeFish, true, false};
+constexpr FishTechnique xWing{"findxwing", "X-WING", xWingFinding, keepXWing, false, true};
+constexpr FishTechnique swordfish{"findswordfish", "SWORDFISH", swordfishFinding, keepLargeFish, true, false};
+constexpr FishTechnique jellyfish{"findjellyfish", "JELLYFISH", jellyfishFinding, keepLargeFish, true, false};
 
 void runFish(GuidedSolving& guide, const FishTechnique& t) {
   StepFields& s = guide.step();
@@ -94,27 +57,29 @@ void runFish(GuidedSolving& guide, const FishTechnique& t) {
   g.stepFound = false;
   s.houseKind = "";
   s.scanText.clear();
-  const FishReport r = t.search(g);
-  s.houseKind = r.kind;
-  s.stepDigit = static_cast<std::uint8_t>(r.pattern.digit);
-  t.keep(s, r);
-  if (!isFishKind(r.kind)) return;
+  const std::optional<FishFinding> found = t.find(g);
+  if (!found) return;
+  const FishFinding& f = *found;
+  s.houseKind = fishKindText(f);
+  s.stepDigit = static_cast<std::uint8_t>(f.digit);
+  t.keep(s, f);
 
-  const FishPattern& p = r.pattern;
-  const int d = p.digit;
+  const int d = f.digit;
   auto paintMark = [&](CellIndex c, ColourValue colour) {
     main.setBoxBackColour(BoxKind::candidate, 10 * c + d, colour);
   };
   if (t.paintsDeletionSetFirst)
-    for (const CellIndex c : p.deletionSet(g)) paintMark(c, colourRed);
+    for (const Candidate& e : f.eliminations) paintMark(e.cell, colourRed);
   g.stepFound = true;
-  const std::vector<CellIndex> pattern = p.intersections();
+  const std::vector<CellIndex> pattern = fishIntersections(f);
   for (const CellIndex c : pattern)
     if (g.candidateMask[c] & digitBit[d]) paintMark(c, colourGreen);
-  const LightAnswer answer = guide.showStep(fishHeader(guide, t.name, p), std::to_string(d));
+  const LightAnswer answer = guide.showStep(fishHeader(guide, t.name, f), std::to_string(d));
   for (const CellIndex c : pattern) paintMark(c, colourNormal);
   if (answer == LightAnswer::stop) return;
-  deleteDigitFromCells(guide, d, p.deletionSet(g), [&](CellIndex c) {
+  std::vector<CellIndex> cells;
+  for (const Candidate& e : f.eliminations) cells.push_back(e.cell);
+  deleteDigitFromCells(guide, d, cells, [&](CellIndex c) {
     if (t.whitensBackgroundBox)
       main.setBoxBackColour(BoxKind::Text2, c, colourNormal);
     else

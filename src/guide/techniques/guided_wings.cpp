@@ -1,13 +1,14 @@
-// The XY-wing and the XYZ-wing are one applier and one explanation driven by a table: the finder,
-// how many elimination cells it reports, where Z is kept, and the texts and colours of the
+// The XY-wing and the XYZ-wing are one applier and one explanation driven by a table: the finding,
+// how many step-field slots keep the cells losing Z, where Z is kept, and the texts and colours of the
 // explanation.
 #include "guide/techniques/guided_wings.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "finders/basic/wings.h"
+#include "finders/basic/wing_finding.h"
 #include "grid/language.h"
 #include "guide/guided_solving.h"
 #include "guide/techniques/guided_deletions.h"
@@ -17,37 +18,25 @@ namespace nivora {
 
 namespace {
 
-// What a wing finder reported: kind "" for none.
-struct WingReport {
-  std::string kind;
-  std::string digits;  // X, Y, Z: the digit deleted last
-  CellIndex pivot = 0, wing1 = 0, wing2 = 0;
-  std::vector<CellIndex> eliminations;  // the finder's entries, noCell for none
-};
-
-WingReport searchXYWingReport(GridState& g) {
-  XYWingResult r;
-  clearStepFoundAndSearchXYWing(g, r);
-  return {r.kind,
-          r.pairDigits + std::to_string(r.wingDigit),
-          r.pivotCell,
-          r.wingCell1,
-          r.wingCell2,
-          {r.elimCell1, r.elimCell2, r.elimCell3, r.elimCell4, r.elimCell5, r.elimCell6, r.crossCell1, r.crossCell2}};
-}
-
-WingReport searchXYZWingReport(GridState& g) {
-  XYZWingResult r;
-  clearStepFoundAndSearchXYZWing(g, r);
-  return {r.kind, r.wingDigits, r.pivotCell, r.wingCell1, r.wingCell2, {r.elimCell1, r.elimCell2, r.elimCell3}};
+// The shape as the step fields keep it.
+const char* shapeText(WingShape shape) {
+  switch (shape) {
+    case WingShape::blockRow:
+      return "br";
+    case WingShape::blockColumn:
+      return "bc";
+    case WingShape::rowColumn:
+      return "rc";
+  }
+  return "";
 }
 
 struct WingTechnique {
   const char* key;
   const char* name;
   int level;
-  std::size_t eliminationCount;
-  WingReport (*search)(GridState&);
+  std::size_t eliminationCount;  // the step-field slots that keep the cells losing Z
+  std::optional<WingFinding> (*find)(const GridState&);
   // The XY-wing keeps X and Y in subsetDigits and Z in stepDigit; the XYZ-wing keeps all three in
   // subsetDigits and leaves stepDigit alone.
   bool zInStepDigit;
@@ -64,7 +53,7 @@ constexpr WingTechnique xyWing{
     "XY-WING",
     8,
     8,
-    searchXYWingReport,
+    xyWingFinding,
     true,
     {"XY-Wings are formed by sets of 3 bivalue (two candidates) cells.",
      "To find an XY-Wing, look for a cell with two possibilities; this is the XY cell, and its two possibilities are X "
@@ -87,7 +76,7 @@ constexpr WingTechnique xyzWing{
     "XYZ-WING",
     9,
     3,
-    searchXYZWingReport,
+    xyzWingFinding,
     false,
     {"XYZ-Wing is an extension of XY-Wing.",
      "To find an XYZ-Wing, look for a cell with 3 candidates; this is the XYZ cell.",
@@ -139,17 +128,21 @@ void runWing(GuidedSolving& guide, const WingTechnique& t) {
   MainWindowModel& main = guide.main();
   s.techniqueKey = t.key;
   s.houseKind = "";
-  const WingReport r = t.search(g);
-  s.houseKind = r.kind;
+  g.stepFound = false;
+  const std::optional<WingFinding> found = t.find(g);
+  if (!found) return;
+  const WingFinding& r = *found;
+  s.houseKind = shapeText(r.shape);
   s.workCell = static_cast<std::uint8_t>(r.pivot);
   s.patternCell1 = static_cast<std::uint8_t>(r.wing1);
   s.patternCell2 = static_cast<std::uint8_t>(r.wing2);
-  if (t.zInStepDigit && r.digits.size() == 3) s.stepDigit = static_cast<std::uint8_t>(r.digits[2] - '0');
-  if (r.kind.empty() || r.digits.size() != 3) return;
+  if (t.zInStepDigit) s.stepDigit = static_cast<std::uint8_t>(r.z());
 
   g.stepFound = true;
-  s.subsetDigits = t.zInStepDigit ? r.digits.substr(0, 2) : r.digits;
-  for (std::size_t k = 0; k < t.eliminationCount; ++k) s.patternCells[k + 1] = r.eliminations[k];
+  s.subsetDigits.clear();
+  for (std::size_t k = 0; k < (t.zInStepDigit ? 2U : 3U); ++k) s.subsetDigits += std::to_string(r.digits[k]);
+  for (std::size_t k = 0; k < t.eliminationCount; ++k)
+    s.patternCells[k + 1] = k < r.eliminations.size() ? r.eliminations[k].cell : noCell;
   const WingFields f = wingFields(s, t);
   paintEliminations(guide, f, colourRed);
   for (const CellIndex c : {f.wing1, f.wing2, f.pivot}) main.setBoxBackColour(BoxKind::Text2, c, colourYellow);

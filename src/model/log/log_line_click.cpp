@@ -1,5 +1,6 @@
 #include "model/log/log_line_click.h"
 
+#include "model/guided_commands.h"
 #include "model/log/log_window_texts.h"
 #include "model/main_window_model.h"
 #include "platform/message_box.h"
@@ -21,7 +22,7 @@ void logLineDoubleClicked(MainWindowModel& main, int line) {
   }
   // Line 0, the lines of a stuck grading and those logged while generating have no snapshot.
   if (!log.snapshots().find(line)) return;
-  if (main.ritrova) main.ritrova(line);
+  main.guided().ritrova(line);
 }
 
 }  // namespace nivora

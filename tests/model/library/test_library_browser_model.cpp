@@ -361,19 +361,17 @@ TEST_F(BrowserModelTest, CaptionsFollowTheLanguageOfTheMomentTheWindowOpens) {
 }
 
 TEST_F(BrowserModelTest, OpeningTheLibraryClearsThePerLevelCountsAndIsRefusedFromTheToolbarWhileGoShows) {
-  int opened = 0;
-  model.onOpenLibrary = [&] { ++opened; };
   model.session.grading.stats.levelUseCount[3] = 4;
   model.Toolbar2_ButtonClick("libreria");
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(windows.libraryOpened, 1);
   EXPECT_EQ(model.session.grading.stats.levelUseCount[3], 0);
 
   model.setControlVisible("Pictgo", true);
   model.Toolbar2_ButtonClick("libreria");
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(windows.libraryOpened, 1);
   EXPECT_EQ(messages.shown, std::vector<std::string>{"to proceed, click on green traffic light"});
   model.openLibrary();  // the menu item runs inside the wait
-  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(windows.libraryOpened, 2);
 }
 
 }  // namespace

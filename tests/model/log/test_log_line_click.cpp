@@ -18,9 +18,8 @@ class LogClickTest : public ModelTest {
     log.appendToLast("  r1c1 , ");
     log.snapshots().save(log.appendLine("step C"), nivora::takeSnapshot(grid));
     log.appendLine("no snapshot");
-    model.ritrova = [this](int line) { replayed.push_back(line); };
   }
-  std::vector<int> replayed;
+  std::vector<int>& replayed = guided.replayed;
 };
 
 TEST_F(LogClickTest, AStepLineWithASnapshotIsHandedToTheReplayWithItsIndex) {
@@ -70,8 +69,6 @@ TEST_F(LogClickTest, AClearedGridLeavesNoLineToReplay) {
 }
 
 TEST_F(LogClickTest, TheMenuItemAndTheToolbarKeyShowAndHideTheWindow) {
-  std::vector<bool> shown;
-  model.onShowLogWindow = [&](bool s) { shown.push_back(s); };
   model.mnuactivity_Click();
   EXPECT_TRUE(model.control("mnuactivity").checked);
   model.Toolbar1_ButtonClick("activity");
@@ -79,7 +76,7 @@ TEST_F(LogClickTest, TheMenuItemAndTheToolbarKeyShowAndHideTheWindow) {
   model.setControlVisible("Pictgo", true);
   model.Toolbar1_ButtonClick("activity");  // refused
   model.mnuactivity_Click();               // the menu item runs inside the wait
-  EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(windows.logShown, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(messages.shown, std::vector<std::string>{"to proceed, click on green traffic light"});
 }
 

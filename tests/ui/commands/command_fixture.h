@@ -29,44 +29,6 @@ inline constexpr const char* over500Solutions =
 inline constexpr const char* emptyGrid =
     ".................................................................................";
 
-// Answers each dialog with the next scripted name (nothing = cancel) and records what it was asked.
-class ScriptedFileDialog final : public nivora::FileDialogService {
- public:
-  std::optional<std::string> chooseFileToOpen(std::string_view filter) override {
-    openFilters.emplace_back(filter);
-    return next();
-  }
-  std::optional<std::string> chooseFileToSave(std::string_view filter, const std::string& proposedName) override {
-    saveFilters.emplace_back(filter);
-    proposedNames.push_back(proposedName);
-    if (whileShown) whileShown();
-    return next();
-  }
-
-  std::deque<std::optional<std::string>> answers;
-  std::vector<std::string> openFilters;
-  std::vector<std::string> saveFilters;
-  std::vector<std::string> proposedNames;
-  std::function<void()> whileShown;  // runs while a dialog is up
-
- private:
-  std::optional<std::string> next() {
-    if (answers.empty()) {
-      ADD_FAILURE() << "a file dialog was shown that the test did not expect";
-      return std::nullopt;
-    }
-    std::optional<std::string> answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-};
-
-class RecordingPrinter final : public nivora::WindowPrinter {
- public:
-  void printWindowImage() override { ++prints; }
-  int prints = 0;
-};
-
 // Real files, except that writes can be made to fail; counts the bytes handed to the reader.
 class TestFileAccess final : public nivora::PuzzleFileAccess {
  public:
@@ -85,15 +47,12 @@ class TestFileAccess final : public nivora::PuzzleFileAccess {
   std::size_t bytesRead = 0;
 };
 
-class CommandTest : public ModelTest {
+class CommandTest : public ModelTestWith<TestFileAccess> {
  protected:
   void SetUp() override {
-    ModelTest::SetUp();
+    ModelTestWith::SetUp();
     ASSERT_TRUE(folder.isValid());
     context.messageBox = &messages;
-    model.fileDialog = &dialog;
-    model.fileAccess = &files;
-    model.printer = &printer;
   }
 
   std::string path(const std::string& name) const {
@@ -119,9 +78,6 @@ class CommandTest : public ModelTest {
   std::string givensText() const;
 
   QTemporaryDir folder;
-  ScriptedFileDialog dialog;
-  TestFileAccess files;
-  RecordingPrinter printer;
 };
 
 }  // namespace uitest

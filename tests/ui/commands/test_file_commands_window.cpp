@@ -22,8 +22,6 @@ class FileWindowTest : public WindowTest {
     WindowTest::SetUp();
     ASSERT_TRUE(folder.isValid());
     context.messageBox = &messages;
-    model.fileDialog = &dialog;
-    model.fileAccess = &files;
   }
 
   std::string writeFile(const char* name, const std::string& content) {
@@ -39,8 +37,6 @@ class FileWindowTest : public WindowTest {
   QString onScreen(const char* name) { return find<QLineEdit>(QString::fromLatin1(name))->text(); }
 
   QTemporaryDir folder;
-  ScriptedFileDialog dialog;
-  nivora::QtPuzzleFileAccess files;
 };
 
 // The window gets to paint before the count and the grading: the opened givens and the busy label
@@ -151,7 +147,7 @@ TEST_F(FileWindowTest, ThePrintKeyPutsAnImageOfTheWindowOnAPageOfAPdfFile) {
   trigger("mnuopen");
 
   // No default printer: the print dialog is answered with a PDF file.
-  nivora::QtWindowPrinter printer(window);
+  nivora::QtWindowPrinter& printer = window.printer();
   printer.defaultPrinter = [] { return QPrinterInfo(); };
   const QString pdf = folder.filePath(QStringLiteral("window.pdf"));
   int dialogs = 0;
@@ -161,7 +157,6 @@ TEST_F(FileWindowTest, ThePrintKeyPutsAnImageOfTheWindowOnAPageOfAPdfFile) {
     p.setOutputFileName(pdf);
     return true;
   };
-  model.printer = &printer;
   trigger("print");
   EXPECT_EQ(dialogs, 1);
 

@@ -137,8 +137,7 @@ TEST_F(GenerateTest, TheKeyEndsWithThePencilMarksOffAndIsRefusedWhileAStepWaits)
 
 TEST_F(GenerateTest, AStepWaitingWhenTheMenuItemRunsIsAbandoned) {
   putPuzzle(samplePuzzle);
-  int abandoned = 0;
-  model.onAbandonStep = [&] { ++abandoned; };
+  const int& abandoned = guided.abandoned;
   model.setControlVisible("Pictgo", true);
   ASSERT_TRUE(model.generateNewPuzzle());
   EXPECT_EQ(abandoned, 1);

@@ -40,10 +40,8 @@ class TechniqueCommandTest : public CommandWindowTest {
   void SetUp() override {
     CommandWindowTest::SetUp();
     uitest::putPuzzleInto(model, uitest::samplePuzzle);
-    model.runTechniqueCommand = [this](const std::string& name) {
-      return nivora::runTechniqueCommand(window.guide(), name, [this](const ApplierRef& ref) {
-        return [this, ref](GuidedSolving& guide) { standIn(guide, ref); };
-      });
+    standInAppliers = [this](const ApplierRef& ref) {
+      return [this, ref](GuidedSolving& guide) { standIn(guide, ref); };
     };
   }
 

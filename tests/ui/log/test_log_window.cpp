@@ -1,5 +1,5 @@
 // The activity-log window with the real widgets: shown and hidden from the main window, mirroring
-// the log line by line, and a double-click on a line reaching the replay hook with that line.
+// the log line by line, and a double-click on a line replaying the step of that line.
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
@@ -17,9 +17,11 @@ class LogWindowTest : public WindowTest {
     nivora::ActivityLog& log = model.session.grading.log;
     log.snapshots().save(log.appendLine("Row 3 hidden single 5"), nivora::takeSnapshot(grid));
     log.appendLine(" *detail");
+    nivora::setCellValue(grid, replayCell, 7);  // the second step's grid is told apart by this digit
     log.snapshots().save(log.appendLine("Naked single 7"), nivora::takeSnapshot(grid));
-    model.ritrova = [this](int line) { replayed.push_back(line); };
+    nivora::setCellValue(grid, replayCell, 0);
   }
+  static constexpr int replayCell = 40;
 
   nivora::LogWindow* showLog() {
     window.findChild<QAction*>(QStringLiteral("mnuactivity"))->trigger();
@@ -37,8 +39,6 @@ class LogWindowTest : public WindowTest {
     const QPoint at = box->cursorRect(cursor).center();
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   }
-
-  std::vector<int> replayed;
 };
 
 TEST_F(LogWindowTest, TheMenuItemShowsTheLogLineByLineAndTheToolbarKeyHidesIt) {
@@ -124,22 +124,30 @@ TEST_F(LogWindowTest, AClosedLogWindowComesBackOnTheNextClickInTheLanguageOfThat
   }
 }
 
-TEST_F(LogWindowTest, ADoubleClickOnALineCallsTheReplayWithItsIndex) {
+TEST_F(LogWindowTest, ADoubleClickOnALineReplaysTheStepOfThatLine) {
   nivora::LogWindow* log = showLog();
   ASSERT_NE(log, nullptr);
+  // The replay puts back the grid of the line's step; with no puzzle named, its hint then stops at
+  // the message.
+  const std::string replayedHint = "no puzzle loaded";
   doubleClickLine(log, 3);
+  EXPECT_EQ(model.logIndex, 3);
+  EXPECT_EQ(grid.cellValue[replayCell], 7);
+  EXPECT_EQ(model.Text1(replayCell).text, "7");
   doubleClickLine(log, 1);
-  EXPECT_EQ(replayed, (std::vector<int>{3, 1}));
+  EXPECT_EQ(model.logIndex, 1);
+  EXPECT_EQ(grid.cellValue[replayCell], 0);
+  EXPECT_EQ(messages.shown, (std::vector<std::string>{replayedHint, replayedHint}));
   doubleClickLine(log, 2);
-  EXPECT_EQ(messages.shown, std::vector<std::string>{"select a line without initial asterisk"});
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::string>{replayedHint, replayedHint, "select a line without initial asterisk"}));
   EXPECT_EQ(model.logIndex, 2);
-  EXPECT_EQ(replayed.size(), 2u);
 
   model.setControlVisible("Pictgo", true);
   doubleClickLine(log, 3);
   EXPECT_EQ(messages.shown.back(), "to proceed, click on green traffic light");
   EXPECT_EQ(model.logIndex, 2);
-  EXPECT_EQ(replayed.size(), 2u);
+  EXPECT_EQ(grid.cellValue[replayCell], 0);  // not replayed
 }
 
 TEST_F(LogWindowTest, TheCaptionKeepsTheLanguageOfItsCreation) {
