@@ -23,24 +23,43 @@ int houseOfKind(const IntersectionFinding& f, HouseKind kind) {
 
 std::string num(int n) { return std::to_string(n); }
 
-std::string hintHeader(const GuidedSolving& guide, const IntersectionFinding& x) {
-  const std::string b = num(houseOfKind(x, HouseKind::block) + 1), r = num(houseOfKind(x, HouseKind::row) + 1),
-                    c = num(houseOfKind(x, HouseKind::column) + 1);
-  switch (x.kind) {
-    case IntersectionKind::blockRow:
-      return guide.text("INTERSECTION - in block " + b + " is present only on row " + r,
-                        "INTERSEZIONE - nel settore " + b + " un numero è presente solo nella riga " + r);
-    case IntersectionKind::blockColumn:
-      return guide.text("INTERSECTION - in block " + b + " is present only on column " + c,
-                        "INTERSEZIONE - nel settore " + b + " un numero è presente solo nella colonna " + c);
-    case IntersectionKind::rowBlock:
-      return guide.text("INTERSECTION - in row " + r + " is present only on block " + b,
-                        "INTERSEZIONE - nella riga " + r + " un numero è presente solo nel settore " + b);
-    case IntersectionKind::columnBlock:
-      return guide.text("INTERSECTION - in column " + c + " is present only on block " + b,
-                        "INTERSEZIONE - nella colonna " + c + " un numero è presente solo nel settore " + b);
+// The words of a house in the hint and the lesson.
+struct HouseWords {
+  const char* english;  // "block"
+  const char* one;      // "un settore"
+  const char* in;       // "nel settore"
+  const char* of;       // "del settore"
+  const char* upper;    // "SETTORE"
+};
+
+constexpr HouseWords wordsOf(HouseKind kind) {
+  switch (kind) {
+    case HouseKind::row:
+      return {"row", "una riga", "nella riga", "della riga", "RIGA"};
+    case HouseKind::column:
+      return {"column", "una colonna", "nella colonna", "della colonna", "COLONNA"};
+    case HouseKind::block:
+      break;
   }
-  return {};
+  return {"block", "un settore", "nel settore", "del settore", "SETTORE"};
+}
+
+// The pattern's two houses in words, each with its 1-based number.
+struct PatternWords {
+  HouseWords base, cover;
+  std::string baseNumber, coverNumber;
+};
+
+PatternWords wordsOf(const IntersectionFinding& f) {
+  return {wordsOf(baseKind(f.kind)), wordsOf(coverKind(f.kind)), num(f.baseHouse + 1), num(f.coverHouse + 1)};
+}
+
+std::string hintHeader(const GuidedSolving& guide, const IntersectionFinding& f) {
+  const PatternWords w = wordsOf(f);
+  return guide.text(std::string("INTERSECTION - in ") + w.base.english + " " + w.baseNumber + " is present only on " +
+                        w.cover.english + " " + w.coverNumber,
+                    std::string("INTERSEZIONE - ") + w.base.in + " " + w.baseNumber + " un numero è presente solo " +
+                        w.cover.in + " " + w.coverNumber);
 }
 
 std::string actionWords(const GuidedSolving& guide, int digit) {
@@ -92,69 +111,32 @@ void explainIntersections(GuidedSolving& guide) {
   const std::optional<IntersectionFinding> kept = keptPattern(guide.step());
   if (!kept) return;
   const IntersectionFinding& x = *kept;
-  const std::string d = num(x.digit), b1 = num(houseOfKind(x, HouseKind::block) + 1),
-                    r1 = num(houseOfKind(x, HouseKind::row) + 1), c1 = num(houseOfKind(x, HouseKind::column) + 1);
-
+  const std::string d = num(x.digit);
+  const PatternWords w = wordsOf(x);
+  // A block confining the digit to a row has it "only in one row", the others "only on one".
+  const char* const onlyOnOne = x.kind == IntersectionKind::blockRow ? " only in one " : " only on one ";
   ExplanationText t;
-  switch (x.kind) {
-    case IntersectionKind::blockRow:
-      t.add(guide.text("INTERSECTIONS - LEVEL 3", "INTERSEZIONE - SETTORE CONTRO RIGA - LIVELLO 3"))
-          .add(guide.text("If in a block a candidate is present only in one row, then we can delete the candidate "
-                          "from all the other cells of the same row",
-                          "Se in un settore un candidato è presente solo su una riga, allora possiamo eliminare il "
-                          "candidato da tutte le altre celle della riga"))
-          .separator()
-          .add(guide.text("on the block " + b1 + " the number " + d + " is present only on the row " + r1,
-                          "nel settore " + b1 + " il numero " + d + " è presente solo nella riga " + r1))
-          .add(guide.text("in the row " + r1 + " the number " + d + " is forced in one of green cells",
-                          "nella riga " + r1 + " il numero " + d +
-                              " deve quindi stare obbligatoriamente in una delle celle verdi"));
-      break;
-    case IntersectionKind::blockColumn:
-      t.add(guide.text("INTERSECTIONS - LEVEL 3", "INTERSEZIONE - SETTORE CONTRO COLONNA - LIVELLO 3"))
-          .add(guide.text("If in a block a candidate is present only on one column, then we can delete the candidate "
-                          "from all the other cells of the same column",
-                          "Se in un settore un candidato è presente solo su una colonna, allora possiamo eliminare il "
-                          "candidato da tutte le altre celle della colonna"))
-          .separator()
-          .add(guide.text("on the block " + b1 + " the number " + d + " is present only on the column " + c1,
-                          "nel settore " + b1 + " il numero " + d + " è presente solo nella colonna " + c1))
-          .add(guide.text("in the column " + c1 + " the number " + d + " is forced in one of green cells",
-                          "nella colonna " + c1 + " il numero " + d +
-                              " deve quindi stare obbligatoriamente in una delle celle verdi"));
-      break;
-    case IntersectionKind::rowBlock:
-      t.add(guide.text("INTERSECTIONS - LEVEL 3", "INTERSEZIONE - RIGA CONTRO SETTORE - LIVELLO 3"))
-          .add(guide.text("If in a row a candidate is present only on one block, then we can delete the candidate "
-                          "from all the other cells of the same block",
-                          "Se in una riga un candidato è presente solo su un settore, allora possiamo eliminare il "
-                          "candidato da tutte le altre celle del settore"))
-          .separator()
-          .add(guide.text("on the row " + r1 + " the number " + d + " is present only on the block " + b1,
-                          "nella riga " + r1 + " il numero " + d + " è presente solo nel settore " + b1))
-          .add(guide.text("in the block " + b1 + " the number " + d + " is forced in one of green cells",
-                          "nel settore " + b1 + " il numero " + d +
-                              " deve quindi stare obbligatoriamente in una delle celle verdi"));
-      break;
-    case IntersectionKind::columnBlock:
-      t.add(guide.text("INTERSECTIONS - LEVEL 3", "INTERSEZIONE - COLONNA CONTRO SETTORE - LIVELLO 3"))
-          .add(guide.text("If in a column a candidate is present only on one block, then we can delete the candidate "
-                          "from all the other cells of the same block",
-                          "Se in una colonna un candidato è presente solo su un settore, allora possiamo eliminare "
-                          "il candidato da tutte le altre celle del settore"))
-          .separator()
-          .add(guide.text("on the column " + c1 + " the number " + d + " is present only on the block " + b1,
-                          "nella colonna " + c1 + " il numero " + d + " è presente solo nel settore " + b1))
-          .add(guide.text("in the block " + b1 + " the number " + d + " is forced in one of green cells",
-                          "nel settore " + b1 + " il numero " + d +
-                              " deve quindi stare obbligatoriamente in una delle celle verdi"));
-      break;
-  }
+  t.add(guide.text("INTERSECTIONS - LEVEL 3",
+                   std::string("INTERSEZIONE - ") + w.base.upper + " CONTRO " + w.cover.upper + " - LIVELLO 3"))
+      .add(guide.text(std::string("If in a ") + w.base.english + " a candidate is present" + onlyOnOne +
+                          w.cover.english + ", then we can delete the candidate from all the other cells of the same " +
+                          w.cover.english,
+                      std::string("Se in ") + w.base.one + " un candidato è presente solo su " + w.cover.one +
+                          ", allora possiamo eliminare il candidato da tutte le altre celle " + w.cover.of))
+      .separator()
+      .add(guide.text(std::string("on the ") + w.base.english + " " + w.baseNumber + " the number " + d +
+                          " is present only on the " + w.cover.english + " " + w.coverNumber,
+                      std::string(w.base.in) + " " + w.baseNumber + " il numero " + d + " è presente solo " +
+                          w.cover.in + " " + w.coverNumber))
+      .add(guide.text(std::string("in the ") + w.cover.english + " " + w.coverNumber + " the number " + d +
+                          " is forced in one of green cells",
+                      std::string(w.cover.in) + " " + w.coverNumber + " il numero " + d +
+                          " deve quindi stare obbligatoriamente in una delle celle verdi"));
   // The candidates the step deletes turn red and are listed; the closing hint lists these same
   // cells, whatever colours other commands leave on the grid meanwhile.
   std::string entries, hintEntries;
   for (const Candidate& e : intersectionEliminations(guide.grid(), x)) {
-    main.setBoxBackColour(BoxKind::candidate, 10 * e.cell + e.digit, colourRed);
+    paintCandidate(main, e.cell, e.digit, colourRed);
     entries += cellLabel(e.cell) + " , ";
     hintEntries += cellEntry(e);
   }
