@@ -59,29 +59,38 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
   bool startGreen = false;
   QImage shot;
   int lastState = -1;
+  int staleTicks = 0;
   QTimer user;
   // Clicks further apart than the double-click time: each one is a press.
   user.setInterval(700);
   QObject::connect(&user, &QTimer::timeout, [&] {
     if (!model.goLightVisible() || window.guide().step().lightState != 0) return;
-    if (!explained) {
+    // A click the window system lost (the window manager may take one to focus a window) is given
+    // again after a few ticks without progress.
+    const bool explanationShown = explanation() && explanation()->isVisible();
+    if (!explanationShown) {
+      if (explained && ++staleTicks < 4) return;
+      staleTicks = 0;
       explained = true;
       clickPicture("Picthelp");
       return;
     }
-    // Each stage once, after the explain click has arrived: its text grows by a line a stage.
-    if (!explanation() || !explanation()->isVisible()) return;
+    // Each stage once: its text grows by a line a stage.
     const int lines = explanation()->findChild<QPlainTextEdit*>()->blockCount();
-    if (lines == lastState) return;
-    if (stagesAnswered == halfway) {
-      halfwayText = explanation()->findChild<QPlainTextEdit*>()->toPlainText();
-      mainFrame = window.frameGeometry();
-      explanationFrame = explanation()->frameGeometry();
-      startGreen = model.candidate(10 * guidetest::rc(4, 4) + 8).backColour == nivora::colourGreen;
-      shot = window.screen()->grabWindow(0).toImage();
+    if (lines == lastState) {
+      if (++staleTicks < 4) return;
+    } else {
+      if (stagesAnswered == halfway) {
+        halfwayText = explanation()->findChild<QPlainTextEdit*>()->toPlainText();
+        mainFrame = window.frameGeometry();
+        explanationFrame = explanation()->frameGeometry();
+        startGreen = model.candidate(10 * guidetest::rc(4, 4) + 8).backColour == nivora::colourGreen;
+        shot = window.screen()->grabWindow(0).toImage();
+      }
+      lastState = lines;
+      ++stagesAnswered;
     }
-    lastState = lines;
-    ++stagesAnswered;
+    staleTicks = 0;
     clickPicture("Pictgo");
   });
   QTimer::singleShot(std::chrono::minutes(3), &window, [&] {
