@@ -1,8 +1,10 @@
 // The guided XY-chain, loop and forcing-chain steps: what each shows at the traffic light, what go
 // and stop leave, and the explanation that plays the chain node by node, in both languages.
+#include <algorithm>
 #include <vector>
 
-#include "guide/candidate_grid.h"
+#include "finders/advanced/forcing_chain.h"
+#include "guide/chain_fixtures.h"
 #include "guide/techniques/guided_chains.h"
 
 namespace guidetest {
@@ -11,27 +13,6 @@ namespace {
 using nivora::colourGreen;
 using nivora::colourRed;
 using nivora::colourYellow;
-
-// Digit 5 in r1c1 starts a chain of two-candidate cells, r1c5 (5 or 7), r3c5 (2 or 7) and r3c2 (2 or
-// 5), that ends with 5 in r3c2, which sees r1c1; row 1 keeps 5 only in r1c1 and r1c5.
-void putChain(nivora::MainWindowModel& model) {
-  CandidateGrid(model)
-      .set(rc(1, 1), {5, 9})
-      .set(rc(1, 5), {5, 7})
-      .set(rc(3, 5), {2, 7})
-      .set(rc(3, 2), {2, 5})
-      .onlyInRow(5, 1, {1, 5});
-}
-
-// The same cells with a third place for 5 in row 1: no strong link anywhere, only a net.
-void putNet(nivora::MainWindowModel& model) {
-  CandidateGrid(model)
-      .set(rc(1, 1), {5, 9})
-      .set(rc(1, 5), {5, 7})
-      .set(rc(3, 5), {2, 7})
-      .set(rc(3, 2), {2, 5})
-      .onlyInRow(5, 1, {1, 5, 9});
-}
 
 // A real puzzle whose shortest loop assumes 8 in r3c8: r3c3 loses 8, so r2c3 takes it, r1c1 loses
 // it and r1c7, in r3c8's block, takes it.
@@ -412,6 +393,85 @@ TEST_F(GuidedChainTest, TheForcingChainLeavesAnEmptyLogLineWithoutASnapshot) {
   EXPECT_FALSE(log.snapshots().find(log.lastLine()).has_value());
   EXPECT_EQ(model.session.grading.stepCounter, counterBefore + 1);
   EXPECT_EQ(model.session.grading.stepCounter, log.lastLine());
+}
+
+// The smallest net score over every candidate that is not its cell's solution digit; 80 when no
+// assumption meets a contradiction.
+int smallestNetScore(const nivora::GridState& grid) {
+  int smallest = 80;
+  for (int c = 0; c < 81; ++c)
+    for (int d = 1; d <= 9; ++d) {
+      if (!(grid.candidateMask[static_cast<std::size_t>(c)] & nivora::digitBit[d])) continue;
+      if (grid.solutionDigit[static_cast<std::size_t>(c)] == '0' + d) continue;
+      nivora::ChainTables t;
+      nivora::buildForcingNet(grid, t, d, static_cast<nivora::CellIndex>(c));
+      smallest = std::min(smallest, t.chainScore);
+    }
+  return smallest;
+}
+
+TEST_F(GuidedChainTest, AMeasuredNetOfNineteenCellsIsShownAndNoneWhenEveryNetIsLarger) {
+  struct Case {
+    const char* name;
+    void (*put)(nivora::MainWindowModel&);
+    bool shown;
+  };
+  for (const Case& k : std::vector<Case>{{"at the limit", putNetAtTheLimit, true},
+                                         {"beyond the limit", putNetsBeyondTheLimit, false}}) {
+    SCOPED_TRACE(k.name);
+    k.put(model);
+    // The position holds what its name says: the smallest net has 19 cells, or more than 19.
+    if (k.shown)
+      ASSERT_EQ(smallestNetScore(grid), 19);
+    else
+      ASSERT_GE(smallestNetScore(grid), 20);
+    grid.stepFound = true;
+    const auto masksBefore = grid.candidateMask;
+    const int waitsBefore = light.blocks;
+    std::string hintAtWait;
+    if (k.shown) script({then([&] { hintAtWait = hint(); }, go())});
+    run(nivora::guidedForcingChain);
+    EXPECT_EQ(light.blocks - waitsBefore, k.shown ? 1 : 0);
+    EXPECT_EQ(grid.stepFound, k.shown);
+    if (k.shown) {
+      EXPECT_EQ(hintAtWait, "FORCING CHAIN, contradiction found number 8 , r4c4");
+      EXPECT_EQ(model.step.chains.chainScore, 19);
+      EXPECT_EQ(marksOf(rc(4, 4)), "13479");
+    } else {
+      EXPECT_EQ(grid.candidateMask, masksBefore);
+      EXPECT_TRUE(paintedBoxes(model).empty());
+    }
+  }
+}
+
+// The score a handed net claims; the net itself is the small one of the net position.
+int handedScore = 0;
+
+void searchHandingAScore(nivora::GuidedSolving& guide, nivora::ChainTables& t) {
+  nivora::searchForcingChain(guide.grid(), t);
+  t.chainScore = handedScore;
+}
+
+TEST_F(GuidedChainTest, TheStepTakesANetOnlyWhenItsScoreIsFromOneToNineteen) {
+  struct Case {
+    int score;
+    bool shown;
+  };
+  for (const Case& k : std::vector<Case>{{0, false}, {1, true}, {4, true}, {19, true}, {20, false}, {80, false}}) {
+    SCOPED_TRACE("score " + std::to_string(k.score));
+    putNet(model);
+    model.resetCellColours();
+    grid.stepFound = true;
+    model.setControlText("txthint", "");
+    handedScore = k.score;
+    const int waitsBefore = light.blocks;
+    if (k.shown) script({stop()});
+    guide.runGuidedCommand([&] { nivora::guidedForcingChainWith(guide, searchHandingAScore); });
+    EXPECT_EQ(light.blocks - waitsBefore, k.shown ? 1 : 0);
+    EXPECT_EQ(grid.stepFound, k.shown);
+    EXPECT_EQ(hint(), k.shown ? "FORCING CHAIN, contradiction found number 5 , r1c1" : "");
+    EXPECT_EQ(paintedBoxes(model).empty(), !k.shown) << "a shown net leaves its start box green";
+  }
 }
 
 }  // namespace

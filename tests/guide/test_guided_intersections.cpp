@@ -15,7 +15,7 @@ struct IntersectionCase {
   std::function<void(EliminationTest&)> put;
   int digit;
   std::vector<int> pattern;  // the green cells, in painting order
-  CandidateList deleted;   // in examined order
+  CandidateList deleted;     // in examined order
   const char* englishHeader;
   const char* italianHeader;
   std::string englishLesson;  // without the listed cells

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "guide/candidate_grid.h"
+#include "guide/chain_fixtures.h"
 #include "guide/techniques/guided_nishio.h"
 
 namespace guidetest {
@@ -12,16 +12,6 @@ namespace {
 using nivora::colourGreen;
 using nivora::colourRed;
 using nivora::colourYellow;
-
-// 5 in r1c1 forces 7 in r1c5 and 2 in r3c2, which leaves r3c5 (2 or 7) without a candidate.
-void putNishio(nivora::MainWindowModel& model) {
-  CandidateGrid(model)
-      .set(rc(1, 1), {5, 9})
-      .set(rc(1, 5), {5, 7})
-      .set(rc(3, 5), {2, 7})
-      .set(rc(3, 2), {2, 5})
-      .onlyInRow(5, 1, {1, 5, 9});
-}
 
 // Everything of the grid a user can see or the solver reads.
 struct GridPicture {
@@ -67,7 +57,7 @@ TEST_F(GuidedNishioTest, TheAssumptionIsAnnouncedAndGoAloneRemovesIt) {
     for (const bool italian : {false, true}) {
       SCOPED_TRACE(std::string(go_ ? "go" : "stop") + (italian ? " (Italian)" : " (English)"));
       setItalian(italian);
-      putNishio(model);
+      putNet(model);
       model.resetCellColours();
       std::string hint;
       Painted painted;
@@ -103,7 +93,7 @@ TEST_F(GuidedNishioTest, TheExplanationPlaysEveryDigitAndRestoresTheGridWhatever
   stage3.insert({{"Text2 r3c2", colourYellow}, {"Text1 r3c2", colourGreen}});
   for (const bool lastGo : {true, false}) {
     SCOPED_TRACE(lastGo ? "go" : "stop");
-    putNishio(model);
+    putNet(model);
     model.resetCellColours();
     const GridPicture before = picture();
     struct Seen {
@@ -206,7 +196,7 @@ TEST_F(GuidedNishioTest, TheContradictionLineNamesTheHouseOrTheEmptyCell) {
 }
 
 TEST_F(GuidedNishioTest, APuzzleOpenedDuringTheExplanationStaysIntact) {
-  putNishio(model);
+  putNet(model);
   GridPicture loaded;
   script({explain(), go(), [&] {
             model.clearGrid();

@@ -2,7 +2,7 @@
 // explanations, and the positions on which they must take no step.
 #include <vector>
 
-#include "guide/candidate_grid.h"
+#include "guide/chain_fixtures.h"
 #include "guide/techniques/guided_bug.h"
 #include "guide/techniques/guided_unique_rectangle.h"
 
@@ -23,11 +23,7 @@ class GuidedUniquenessTest : public GuideTest {
   void setItalian(bool italian) {
     if (italian != (grid.language == 2)) model.cmdlan_Click();
   }
-  // r1c1, r1c4 and r2c1 hold the pair 12; the fourth corner r2c4 holds what the case gives it.
-  void putRectangle(const std::vector<int>& fourth) {
-    CandidateGrid(model).set(rc(1, 1), {1, 2}).set(rc(1, 4), {1, 2}).set(rc(2, 1), {1, 2}).set(rc(2, 4), fourth);
-    model.resetCellColours();
-  }
+  void putRectangle(const std::vector<int>& fourth) { guidetest::putRectangle(model, fourth); }
   std::vector<std::string> explanationTexts;
   std::function<void()> record(std::function<void()> answer) {
     return then([this] { explanationTexts.push_back(frmactivity.shownText); }, std::move(answer));
@@ -202,21 +198,6 @@ TEST_F(GuidedUniquenessTest, StopAndADeadlyPatternLeaveEveryCandidate) {
   EXPECT_EQ(light.blocks, waits);
   EXPECT_FALSE(grid.stepFound);
   EXPECT_EQ(marksOf(rc(2, 4)), "12");
-}
-
-// Every cell holds two digits, each twice in every house; r1c1 also holds 3, which then stands
-// three times in row 1, column 1 and block 1.
-void putGrave(nivora::MainWindowModel& model) {
-  CandidateGrid g(model);
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) {
-      const int s = (3 * r + r / 3 + c) % 9 + 1;
-      const int t = s % 9 + 1;
-      nivora::GridState& grid = model.grid();
-      grid.candidateMask[static_cast<std::size_t>(9 * r + c)] = nivora::digitBit[s] | nivora::digitBit[t];
-    }
-  g.set(rc(1, 1), {1, 2, 3});
-  model.resetCellColours();
 }
 
 TEST_F(GuidedUniquenessTest, TheGraveCellTakesItsDigitOnGoOnly) {

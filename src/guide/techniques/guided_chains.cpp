@@ -302,6 +302,12 @@ void guidedXYChain(GuidedSolving& guide) { runChainStep(guide, xyChainRules); }
 void guidedLoops(GuidedSolving& guide) { runChainStep(guide, loopRules); }
 void guidedForcingChain(GuidedSolving& guide) { runChainStep(guide, forcingChainRules); }
 
+void guidedForcingChainWith(GuidedSolving& guide, ForcingNetSearch search) {
+  ChainStepRules rules = forcingChainRules;
+  rules.search = search;
+  runChainStep(guide, rules);
+}
+
 void explainXYChain(GuidedSolving& guide) { explainChain(guide, xyChainRules); }
 void explainLoops(GuidedSolving& guide) { explainChain(guide, loopRules); }
 void explainForcingChain(GuidedSolving& guide) { explainChain(guide, forcingChainRules); }

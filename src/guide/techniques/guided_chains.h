@@ -7,10 +7,16 @@
 namespace nivora {
 
 class GuidedSolving;
+struct ChainTables;
 
 void guidedXYChain(GuidedSolving& guide);
 void guidedLoops(GuidedSolving& guide);
 void guidedForcingChain(GuidedSolving& guide);
+
+// The forcing-chain step over another net search, so that nets of any score can be handed to it:
+// only a net of 1 to 19 cells is shown.
+using ForcingNetSearch = void (*)(GuidedSolving&, ChainTables&);
+void guidedForcingChainWith(GuidedSolving& guide, ForcingNetSearch search);
 
 void explainXYChain(GuidedSolving& guide);
 void explainLoops(GuidedSolving& guide);

@@ -54,7 +54,9 @@ class LightScript final : public QObject {
   void poll() {
     if (actions_.empty() && !stopEverything_) return;
     schedule();
-    if (!window_.model().goLightVisible()) return;
+    // A wait that was answered is still on its way out until its light is hidden; only a wait
+    // whose light state is still 0 asks for an answer.
+    if (!window_.model().goLightVisible() || window_.guide().step().lightState != 0) return;
     if (stopEverything_) {
       window_.guide().Pictalt_Click();
       return;

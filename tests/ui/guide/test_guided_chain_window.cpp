@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "guide/candidate_grid.h"
+#include "guide/chain_fixtures.h"
 #include "guide/techniques/guided_chains.h"
 #include "ui/guide/light_script.h"
 #include "ui/window_fixture.h"
@@ -25,12 +25,7 @@ class GuidedChainWindowTest : public uitest::WindowTest {
 };
 
 TEST_F(GuidedChainWindowTest, AForcingChainExplainedHalfwayShowsTheNodesReachedSoFar) {
-  CandidateGrid(model)
-      .set(rc(1, 1), {5, 9})
-      .set(rc(1, 5), {5, 7})
-      .set(rc(3, 5), {2, 7})
-      .set(rc(3, 2), {2, 5})
-      .onlyInRow(5, 1, {1, 5, 9});
+  putNet(model);
   model.mnupencil_Click();
   QString halfway;
   QImage combined;

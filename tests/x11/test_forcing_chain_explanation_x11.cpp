@@ -1,0 +1,121 @@
+// A forcing chain explained on a real X server with a window manager: the user clicks explain and
+// then go through the X server, and halfway through the chain the explanation window stands
+// beside the main window, at its top, while the grid colours the nodes reached so far.
+// A screenshot of the whole screen is kept.
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+
+#include "guide/chain_fixtures.h"
+#include "guide/techniques/guided_chains.h"
+#include "model/model_fixture.h"
+#include "platform/qt/qt_puzzle_file_access.h"
+#include "ui/main_window.h"
+#include "x11/x11_test_environment.h"
+
+namespace x11test {
+namespace {
+
+std::string windowId(const QWidget& w) { return QStringLiteral("0x%1").arg(w.winId(), 0, 16).toStdString(); }
+
+TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithTheNodesReachedColoured) {
+  SKIP_WITHOUT_X11();
+  nivora::GridState grid;
+  nivora::BatchContext context;
+  nivora::RecordingMessageBox messages;
+  context.messageBox = &messages;
+  uitest::ManualClock clock;
+  uitest::ScriptedFileDialog dialog;
+  nivora::QtPuzzleFileAccess files;
+  nivora::MainWindow window{grid, context, {messages, clock, dialog, files}};
+  nivora::MainWindowModel& model = window.model();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_EQ(X11Session::run({"wmctrl", "-i", "-a", windowId(window)}), 0) << "the window manager manages the window";
+  guidetest::putNetAtTheLimit(model);
+  model.mnupencil_Click();
+
+  // The explanation window is made with the first explanation.
+  auto explanation = [&] { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); };
+  auto clickPicture = [&](const char* name) {
+    auto* picture = window.findChild<QLabel*>(QString::fromLatin1(name));
+    const QPoint at = picture->mapToGlobal(picture->rect().center());
+    // Away first: a synchronous move to where the pointer already stands never reports.
+    X11Session::run({"xdotool", "mousemove", "--sync", "0", "0", "mousemove", "--sync", std::to_string(at.x()),
+                     std::to_string(at.y()), "click", "1"});
+  };
+
+  // The user, through the X server: explain, then go at every stage; halfway the screen is kept.
+  constexpr int halfway = 12;
+  int stagesAnswered = 0;
+  bool explained = false;
+  bool done = false;
+  QString halfwayText;
+  QRect mainFrame, explanationFrame;
+  bool startGreen = false;
+  QImage shot;
+  int lastState = -1;
+  int staleTicks = 0;
+  QTimer user;
+  // Clicks further apart than the double-click time: each one is a press.
+  user.setInterval(700);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!model.goLightVisible() || window.guide().step().lightState != 0) return;
+    // A click the window system lost (the window manager may take one to focus a window) is given
+    // again after a few ticks without progress.
+    const bool explanationShown = explanation() && explanation()->isVisible();
+    if (!explanationShown) {
+      if (explained && ++staleTicks < 4) return;
+      staleTicks = 0;
+      explained = true;
+      clickPicture("Picthelp");
+      return;
+    }
+    // Each stage once: its text grows by a line a stage.
+    const int lines = explanation()->findChild<QPlainTextEdit*>()->blockCount();
+    if (lines == lastState) {
+      if (++staleTicks < 4) return;
+    } else {
+      if (stagesAnswered == halfway) {
+        halfwayText = explanation()->findChild<QPlainTextEdit*>()->toPlainText();
+        mainFrame = window.frameGeometry();
+        explanationFrame = explanation()->frameGeometry();
+        startGreen = model.candidate(10 * guidetest::rc(4, 4) + 8).backColour == nivora::colourGreen;
+        shot = window.screen()->grabWindow(0).toImage();
+      }
+      lastState = lines;
+      ++stagesAnswered;
+    }
+    staleTicks = 0;
+    clickPicture("Pictgo");
+  });
+  QTimer::singleShot(std::chrono::minutes(3), &window, [&] {
+    ADD_FAILURE() << "watchdog: the explanation did not end";
+    window.guide().Pictalt_Click();
+  });
+  QTimer::singleShot(0, &window, [&] {
+    user.start();
+    window.guide().runGuidedCommand([&] { nivora::guidedForcingChain(window.guide()); });
+    done = true;
+  });
+  while (!done) QTest::qWait(50);
+  user.stop();
+
+  EXPECT_TRUE(halfwayText.startsWith(QStringLiteral("FORCING CHAIN - LEVEL 20")));
+  EXPECT_TRUE(halfwayText.contains(QStringLiteral("if r4c4=8")));
+  EXPECT_FALSE(halfwayText.contains(QStringLiteral("CONTRADICTION"))) << "the chain is still being played";
+  EXPECT_TRUE(startGreen);
+  EXPECT_GE(explanationFrame.left(), mainFrame.right()) << "beside, not over, the grid";
+  EXPECT_EQ(explanationFrame.top(), mainFrame.top());
+  EXPECT_EQ(grid.candidateText[guidetest::rc(4, 4)], "13479") << "the last go applied the step";
+  ASSERT_FALSE(shot.isNull());
+  QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
+  EXPECT_TRUE(shot.save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/forcing_chain_halfway_x11.png")));
+}
+
+}  // namespace
+}  // namespace x11test
