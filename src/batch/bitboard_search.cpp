@@ -12,10 +12,10 @@ constexpr std::uint32_t rowBits = 0x1FF;
 constexpr std::uint32_t bandBits = (1u << 27) - 1;
 constexpr std::uint32_t allBoards = (1u << 27) - 1;
 constexpr std::uint32_t boardsOfBand = 0x1FF;  // the boards of band 0, one a digit
+constexpr std::uint32_t firstBlockBits = 0x7 | 0x7 << 9 | 0x7 << 18;
 
 // The board of digit index d in a band.
 constexpr int boardOf(int d, int band) { return 9 * band + d; }
-constexpr std::uint32_t firstBlockBits = 0x7 | 0x7 << 9 | 0x7 << 18;
 
 constexpr std::uint32_t columnBits(int column) { return 1u << column | 1u << (9 + column) | 1u << (18 + column); }
 
@@ -113,6 +113,9 @@ bool placeCells(Grid& g, int d, int band, std::uint32_t cells, bool otherDigitsT
 // when the digit has no way through the band.
 bool refine(Grid& g, int board) {
   std::uint32_t cells = g.candidates[board];
+  const int band = board / 9;
+  // Where the digit stands in every cell it has left, it needs one in each row.
+  if (!(cells & g.unsolved[band])) return (cells & rowBits) && (cells >> 9 & rowBits) && (cells >> 18);
   const unsigned triads = tables.triadsOfRow[cells & rowBits] | tables.triadsOfRow[cells >> 9 & rowBits] << 3 |
                           tables.triadsOfRow[cells >> 18] << 6;
   const unsigned possible = tables.possibleTriads[triads];
@@ -130,7 +133,6 @@ bool refine(Grid& g, int board) {
     if (atMostOneCell(line)) singles |= line;
     if (atMostOneCell(block)) singles |= block;
   }
-  const int band = board / 9;
   singles &= g.unsolved[band];
   return !singles || placeCells(g, board % 9, band, singles);
 }
@@ -261,10 +263,15 @@ void BitboardSearch::branch(int depth) {
   const int cell = branchCell(grid, branching_);
   if (cell < 0) {
     Solution solution;
-    for (int d = 0; d < 9; ++d)
-      for (int band = 0; band < 3; ++band)
-        for (std::uint32_t m = grid.candidates[boardOf(d, band)]; m; m &= m - 1)
-          solution[27 * band + std::countr_zero(m)] = static_cast<char>('1' + d);
+    // A full grid holds each digit once in each row: one cell a row of every board.
+    for (int band = 0; band < 3; ++band)
+      for (int d = 0; d < 9; ++d) {
+        const std::uint32_t cells = grid.candidates[boardOf(d, band)];
+        const char digit = static_cast<char>('1' + d);
+        solution[27 * band + std::countr_zero(cells & rowBits)] = digit;
+        solution[27 * band + 9 + std::countr_zero(cells >> 9 & rowBits)] = digit;
+        solution[27 * band + 18 + std::countr_zero(cells >> 18)] = digit;
+      }
     stopped_ = !sink_->take(solution);
     return;
   }

@@ -8,28 +8,72 @@
 
 namespace nivora {
 
+namespace {
+
+// Where a cell stands: its houses (0-based) and its bit in each house's position set.
+struct CellPlace {
+  std::uint8_t row, column, block;
+  std::uint16_t rowBit, columnBit, blockBit;
+};
+
+constexpr std::array<CellPlace, 81> makeCellPlaces() {
+  std::array<CellPlace, 81> t{};
+  for (int c = 0; c < 81; ++c) {
+    const int row = c / 9, column = c % 9, block = 3 * (row / 3) + column / 3;
+    t[c] = {static_cast<std::uint8_t>(row),        static_cast<std::uint8_t>(column),
+            static_cast<std::uint8_t>(block),      static_cast<std::uint16_t>(1u << column),
+            static_cast<std::uint16_t>(1u << row), static_cast<std::uint16_t>(1u << (3 * (row % 3) + column % 3))};
+  }
+  return t;
+}
+
+constexpr std::array<CellPlace, 81> cellPlaces = makeCellPlaces();
+
+// Ascending digit or position characters of every 10-bit set: bit k spells '0' + k.
+struct SetTexts {
+  std::array<std::array<char, 10>, 1024> text{};
+  std::array<std::uint8_t, 1024> length{};
+};
+
+constexpr SetTexts makeSetTexts() {
+  SetTexts t{};
+  for (unsigned mask = 0; mask < 1024; ++mask)
+    for (int k = 0; k < 10; ++k)
+      if (mask >> k & 1) t.text[mask][t.length[mask]++] = static_cast<char>('0' + k);
+  return t;
+}
+
+constexpr SetTexts setTexts = makeSetTexts();
+
+// Writes the spelling of a set into a text unless the text spells it already.
+void spell(std::string& text, unsigned set) {
+  const char* chars = setTexts.text[set].data();
+  const std::size_t length = setTexts.length[set];
+  if (text.size() == length && text.compare(0, length, chars, length) == 0) return;
+  text.assign(chars, length);
+}
+
+}  // namespace
+
 void computeExclusionMasks(GridState& g, int /*changedCell*/) {
-  for (int r = 0; r < 9; ++r) {
-    int m = 0;
-    for (int j = 0; j < 9; ++j) {
-      assert(g.cellValue[9 * r + j] >= 0 && g.cellValue[9 * r + j] <= 9);
-      m |= digitBit[g.cellValue[9 * r + j]];
-    }
-    g.exclusionMask[rowSlot(r)] = m;
+  std::array<int, 9> rows{}, columns{}, blocks{};
+  for (int c = 0; c < 81; ++c) {
+    assert(g.cellValue[c] >= 0 && g.cellValue[c] <= 9);
+    const int bit = digitBit[g.cellValue[c]];
+    const CellPlace& p = cellPlaces[c];
+    rows[p.row] |= bit;
+    columns[p.column] |= bit;
+    blocks[p.block] |= bit;
   }
-  for (int c = 0; c < 9; ++c) {
-    int m = 0;
-    for (int i = 0; i < 9; ++i) m |= digitBit[g.cellValue[9 * i + c]];
-    g.exclusionMask[columnSlot(c)] = m;
+  for (int h = 0; h < 9; ++h) {
+    g.exclusionMask[rowSlot(h)] = rows[h];
+    g.exclusionMask[columnSlot(h)] = columns[h];
+    g.exclusionMask[blockSlot(h)] = blocks[h];
   }
-  for (int b = 0; b < 9; ++b) {
-    int m = 0;
-    for (int k = 0; k < 9; ++k) m |= digitBit[g.cellValue[blockCells[b][k]]];
-    g.exclusionMask[blockSlot(b)] = m;
+  for (int c = 0; c < 81; ++c) {
+    const CellPlace& p = cellPlaces[c];
+    g.exclusionMask[c] = rows[p.row] | columns[p.column] | blocks[p.block];
   }
-  for (int c = 0; c < 81; ++c)
-    g.exclusionMask[c] = g.exclusionMask[rowSlot(cellRow[c] - 1)] | g.exclusionMask[columnSlot(cellColumn[c] - 1)] |
-                         g.exclusionMask[blockSlot(cellBlock[c] - 1)];
 }
 
 void refreshcandidates(GridState& g) {
@@ -40,42 +84,21 @@ void pruneCandidates(GridState& g) {
   for (int c = 0; c < 81; ++c) {
     g.candidateMask[c] &= allDigits - g.exclusionMask[c];
     const int m = g.candidateMask[c];
-    if (m > 0) {
-      char text[10];
-      int n = 0;
-      for (int d = 1; d <= 9; ++d)
-        if (m & digitBit[d]) text[n++] = static_cast<char>('0' + d);
-      if (g.candidateText[c].compare(0, std::string::npos, text, n) != 0) g.candidateText[c].assign(text, n);
-    } else {
+    if (m > 0)
+      spell(g.candidateText[c], static_cast<unsigned>(m) & 1023u);
+    else
       g.candidateText[c].clear();
-    }
   }
 }
 
 namespace {
 
-// The position text of every set of positions: the ascending positions as digit characters.
-struct PositionTexts {
-  std::array<std::array<char, 9>, 512> text{};
-  std::array<std::uint8_t, 512> length{};
-};
-
-constexpr PositionTexts makePositionTexts() {
-  PositionTexts t{};
-  for (unsigned mask = 0; mask < 512; ++mask)
-    for (int p = 0; p < 9; ++p)
-      if (mask >> p & 1) t.text[mask][t.length[mask]++] = static_cast<char>('0' + p);
-  return t;
-}
-
-constexpr PositionTexts positionTexts = makePositionTexts();
-
 // Most tables are unchanged since the last build, and a text is only ever written here together
 // with its mask: an unchanged mask keeps its text.
 void setPositions(std::string& text, std::uint16_t& mask, std::uint16_t positions) {
-  if (mask == positions && text.size() == positionTexts.length[positions]) return;
+  if (mask == positions && text.size() == setTexts.length[positions]) return;
   mask = positions;
-  text.assign(positionTexts.text[positions].data(), positionTexts.length[positions]);
+  text.assign(setTexts.text[positions].data(), setTexts.length[positions]);
 }
 
 }  // namespace
@@ -84,15 +107,12 @@ void buildPositionTables(GridState& g) {
   // Positions per digit, gathered cell by cell over each cell's candidates.
   std::array<std::array<std::uint16_t, 9>, 10> rows{}, columns{}, blocks{};
   for (CellIndex c = 0; c < 81; ++c) {
-    const int row = cellRow[c] - 1, column = cellColumn[c] - 1, block = cellBlock[c] - 1;
-    const auto rowBit = static_cast<std::uint16_t>(1u << column);
-    const auto columnBit = static_cast<std::uint16_t>(1u << row);
-    const auto blockBit = static_cast<std::uint16_t>(1u << (3 * (row % 3) + column % 3));
+    const CellPlace& p = cellPlaces[c];
     for (unsigned m = static_cast<unsigned>(g.candidateMask[c]) & static_cast<unsigned>(allDigits); m; m &= m - 1) {
       const int d = std::countr_zero(m);
-      rows[d][row] |= rowBit;
-      columns[d][column] |= columnBit;
-      blocks[d][block] |= blockBit;
+      rows[d][p.row] |= p.rowBit;
+      columns[d][p.column] |= p.columnBit;
+      blocks[d][p.block] |= p.blockBit;
     }
   }
   for (int d = 1; d <= 9; ++d)

@@ -5,8 +5,20 @@
 
 namespace nivora {
 
+void paintCandidate(MainWindowModel& main, CellIndex c, int digit, ColourValue colour) {
+  main.setBoxBackColour(BoxKind::candidate, candidateBox(c, digit), colour);
+}
+
+void paintCandidates(MainWindowModel& main, const std::vector<CellIndex>& cells, int digit, ColourValue colour) {
+  for (const CellIndex c : cells) paintCandidate(main, c, digit, colour);
+}
+
+void paintBackground(MainWindowModel& main, CellIndex c, ColourValue colour) {
+  main.setBoxBackColour(BoxKind::Text2, c, colour);
+}
+
 StepPattern& StepPattern::candidate(CellIndex c, int digit, ColourValue colour) {
-  boxes_.push_back({BoxKind::candidate, 10 * c + digit, colour});
+  boxes_.push_back({BoxKind::candidate, candidateBox(c, digit), colour});
   return *this;
 }
 
@@ -31,6 +43,10 @@ LightAnswer showPattern(GuidedSolving& guide, const StepPattern& pattern, const 
 
 std::string cellEntry(const Candidate& e) { return " " + cellLabel(e.cell) + " , "; }
 
+std::string wideCellEntry(const Candidate& e) { return "  " + cellLabel(e.cell) + " , "; }
+
+std::string narrowCellEntry(const Candidate& e) { return " " + cellLabel(e.cell) + ", "; }
+
 std::string digitFromCellEntry(const Candidate& e) {
   return std::to_string(e.digit) + " from " + cellLabel(e.cell) + " , ";
 }
@@ -39,13 +55,15 @@ void appendHint(GuidedSolving& guide, const std::string& text) {
   guide.writeHint(guide.main().control("txthint").text + text);
 }
 
-int applyEliminations(GuidedSolving& guide, const CandidateList& plan, const EliminationEntry& entry) {
+int applyEliminations(GuidedSolving& guide, const CandidateList& plan, const EliminationEntry& entry,
+                      const DeletedCandidate& whenDeleted) {
   int deleted = 0;
   std::string entries;
   for (const Candidate& e : plan) {
     if (!guide.deleteCandidate(e.cell, e.digit)) continue;
     ++deleted;
     if (entry) entries += entry(e);
+    if (whenDeleted) whenDeleted(e);
   }
   if (!entries.empty()) appendHint(guide, entries);
   if (deleted == 0) return 0;
@@ -54,15 +72,55 @@ int applyEliminations(GuidedSolving& guide, const CandidateList& plan, const Eli
   return deleted;
 }
 
+int deleteDigit(GuidedSolving& guide, int digit, const CandidateList& plan, const DeletedCandidate& whenDeleted) {
+  guide.writeHint(guide.text("deleted ", "eliminato ") + std::to_string(digit) + " from ");
+  return applyEliminations(guide, plan, wideCellEntry, whenDeleted);
+}
+
+void placeDigits(GuidedSolving& guide, const std::string& words, const std::vector<CellIndex>& cells, int digit,
+                 const EliminationEntry& entry) {
+  std::string hint = words;
+  guide.writeHint(hint);
+  for (const CellIndex c : cells) {
+    if (!guide.placeDigit(c, digit)) continue;
+    hint += entry({c, digit});
+    guide.writeHint(hint);
+  }
+}
+
 LightAnswer explainStage(GuidedSolving& guide, const std::string& text) {
   guide.step().explanationText = text;
   guide.showExplanation(text);
   return guide.waitAtLight();
 }
 
+bool explainStageUnlessAbandoned(GuidedSolving& guide, const std::string& text) {
+  explainStage(guide, text);
+  return !guide.stepAbandoned();
+}
+
 void endExplanation(GuidedSolving& guide) {
   guide.hideExplanation();
   guide.main().resetCellColours();
+}
+
+std::string techniqueTitle(const GuidedSolving& guide, const std::string& name, int level) {
+  return guide.text("TECHNIQUE ", "TECNICA ") + name + guide.text("  LEVEL ", "  LIVELLO ") + std::to_string(level);
+}
+
+std::string lineNumbers(const std::vector<int>& lines, const std::string& separator) {
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += separator;
+    out += std::to_string(lines[i] + 1);
+  }
+  return out;
+}
+
+void addEmptyLogLine(MainWindowModel& main) {
+  GradingState& grading = main.session.grading;
+  grading.log.appendLine("");
+  if (main.context().CallingRoutine.empty()) ++grading.stepCounter;
 }
 
 namespace {

@@ -13,6 +13,35 @@
 
 namespace nivora {
 
+// Parts of the grid: cells (their candidates), cells as bivalue cells (whether they are, and their
+// two candidates when they are) and, per digit, houses (the places of the digit in them; rows
+// 0..8, columns 9..17, blocks 18..26).
+struct GridParts {
+  std::array<std::uint64_t, 2> cells{};  // cells 0..63, 64..80
+  std::array<std::uint64_t, 2> bivalueCells{};
+  std::array<std::uint32_t, 10> houses{};
+
+  void addCell(int c) { cells[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  void addBivalueCell(int c) { bivalueCells[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  bool meets(const GridParts& o) const {
+    std::uint64_t any = (cells[0] & o.cells[0]) | (cells[1] & o.cells[1]) | (bivalueCells[0] & o.bivalueCells[0]) |
+                        (bivalueCells[1] & o.bivalueCells[1]);
+    for (int d = 0; d < 10; ++d) any |= houses[d] & o.houses[d];
+    return any != 0;
+  }
+};
+
+// The grid as a net reads it: the candidates of the cells (as digit sets and counts) and the places
+// of every digit in every house.
+struct NetInputs {
+  std::array<std::uint16_t, 81> candidates{};
+  std::array<std::uint8_t, 81> candidateCount{};
+  std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> positions{};  // [row/column/block][digit][house]
+
+  // The parts where two readings differ.
+  GridParts changesFrom(const NetInputs& before) const;
+};
+
 class ForcingNetBuilder {
  public:
   ForcingNetBuilder();
@@ -23,23 +52,32 @@ class ForcingNetBuilder {
   // Writes the nodes of the last net built into the chain work tables, paths as texts.
   void exportNodes(ChainTables& t);
   // The number of candidates of a cell, as the net counts them.
-  int candidateCount(CellIndex c) const { return candidateCount_[c]; }
+  int candidateCount(CellIndex c) const { return in_.candidateCount[c]; }
+  // The grid as last loaded.
+  const NetInputs& inputs() const { return in_; }
+  // What the last net read of the grid: no change elsewhere can change that net.
+  const GridParts& lastReads() const { return reads_; }
+  // Whether the last net ended in a contradiction (recorded or too large to record).
+  bool lastContradicted() const { return contradicted_; }
 
  private:
   struct Node {
     std::uint8_t cell;
     std::uint8_t digit;
     bool on;
-    int parent;
-    int antecedentCount;  // how many of its parent's antecedent nodes its path holds
-    int pathSize;         // indexes in its path
-    int pathChars;        // length of its path as text
+    std::uint8_t antecedentCount;  // how many of its parent's antecedent nodes its path holds (at most 4 x 8)
+    std::int16_t parent;
+    int pathSize;   // indexes in its path
+    int pathChars;  // length of its path as text
   };
 
   // Clears the working tables where the last net wrote them.
   void forgetLastNet();
   bool expand(int head);
+  // Adds a node (x, e, on) unless its candidate holds that state through a short enough path;
+  // true when it contradicts the candidate's state, which records the net and ends the build.
   bool add(int x, int e, bool on, bool withAntecedents);
+  bool addNode(int x, int e, bool on, bool withAntecedents);
   // Gives a candidate its first state.
   void reach(int x, int e, bool on);
   void appendNode(int x, int e, bool on);
@@ -52,23 +90,40 @@ class ForcingNetBuilder {
   void record(ChainTables& t, int x, int e);
   bool recordPath(ChainTables& t, const std::vector<std::uint16_t>& path, int& n, int& distinct);
 
-  std::array<std::uint16_t, 81> candidates_{};
-  std::array<std::uint8_t, 81> candidateCount_{};
-  std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> positions_{};  // [row/column/block][digit][house]
+  NetInputs in_;
+  // Per digit and house (rows 0..8, columns 9..17, blocks 18..26): the positions holding the digit
+  // as a candidate.
+  std::array<std::array<std::uint16_t, 27>, 10> candidatePlaces_{};
 
-  std::array<std::array<std::array<std::uint16_t, 9>, 10>, 3> candidatePositions_{};  // the same, from the candidates
+  // Where the house rules lead from a node of a candidate (cell, digit), in the order they are
+  // tried (row, column, block; positions ascending): an ON node turns the digit OFF in the other
+  // cells of every house where it has several places, an OFF node turns it ON in the other place of
+  // every house where it has two. Worked out on first use after each load.
+  struct HouseLinks {
+    std::uint32_t loadStamp;
+    std::uint8_t peerCount, partnerCount;
+    std::array<std::uint8_t, 24> peers;
+    std::array<std::uint8_t, 3> partners;
+    std::array<std::uint64_t, 2> peerCells;  // the peers as a cell set
+  };
+  const HouseLinks& houseLinks(int cell, int digit);
+  std::array<HouseLinks, 810> houseLinks_;  // stamps cleared on construction
+  std::uint32_t loadStamp_ = 0;
 
-  // Per candidate (cell, digit) and per node (cell, digit, state); an entry is valid only while
-  // its candidate carries the stamp of the current net.
-  std::array<std::uint32_t, 810> reachedIn_{};
+  // What the net knows of a candidate (cell, digit); valid only while it carries the stamp of the
+  // current net. Per state (OFF, ON): the shortest path text of its nodes and its lowest node.
+  struct Reached {
+    std::uint32_t stamp;
+    std::uint8_t state;       // the first state: 1 ON, 2 OFF
+    std::int16_t latestNode;  // the node added last, -1 none
+    std::array<std::int16_t, 2> firstNode;
+    std::array<std::int32_t, 2> shortest;
+  };
+  std::array<Reached, 810> reached_;  // stamps cleared on construction
   std::uint32_t generation_ = 0;
-  std::array<std::uint8_t, 810> netState_{};  // 1 ON, 2 OFF
-  // The first states again as bit sets: digits per cell, positions per (house, digit).
+  // The first states again as bit sets: digits per cell, positions per digit and house.
   std::array<std::uint16_t, 81> cellOn_{}, cellOff_{};
-  std::array<std::array<std::array<std::uint16_t, 10>, 9>, 3> houseOn_{}, houseOff_{};
-  std::array<std::int32_t, 1620> shortest_{};   // (cell, digit, state): shortest path text of its nodes
-  std::array<std::int16_t, 1620> firstNode_{};  // (cell, digit, state): lowest node index, -1 none
-  std::array<std::int16_t, 810> latestNode_{};  // (cell, digit): the node added last, -1 none
+  std::array<std::array<std::uint16_t, 27>, 10> placesOn_{}, placesOff_{};
   std::vector<Node> nodes_;
   // A path is never copied: a node's path is its parent's path, then the paths of the first
   // antecedentCount antecedent nodes met while the parent was expanded, then its own index.
@@ -82,6 +137,8 @@ class ForcingNetBuilder {
   std::vector<std::uint16_t> scratch_;
   int head_ = 0;
   int headChars_ = 0;
+  GridParts reads_;
+  bool contradicted_ = false;
   ChainTables* t_ = nullptr;
 };
 

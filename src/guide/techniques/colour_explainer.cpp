@@ -4,8 +4,8 @@
 #include <string>
 
 #include "grid/language.h"
+#include "guide/elimination_step.h"
 #include "guide/guided_solving.h"
-#include "guide/techniques/colour_marks.h"
 #include "model/main_window_model.h"
 
 namespace nivora {
@@ -130,13 +130,9 @@ class ColourExplanation {
 
   // The text into the window, then the wait; the answer is not looked at. False when the step was
   // abandoned, so that nothing of it is painted over another puzzle.
-  bool stage() {
-    guide_.showExplanation(explanation_.str());
-    guide_.waitAtLight();
-    return !guide_.stepAbandoned();
-  }
+  bool stage() { return explainStageUnlessAbandoned(guide_, explanation_.str()); }
 
-  void paint(CellIndex c, ColourValue colour) { main_.setBoxBackColour(BoxKind::candidate, markBox(c, d_), colour); }
+  void paint(CellIndex c, ColourValue colour) { paintCandidate(main_, c, d_, colour); }
 
   // Every cell of X's block, row and column whose box of the digit is still white turns red: the
   // box colours shown are the record of what the explanation has played so far.
@@ -151,7 +147,7 @@ class ColourExplanation {
       visited[18 + k] = 9 * k + c;
     }
     for (CellIndex v : visited)
-      if (main_.candidate(markBox(v, d_)).backColour == colourNormal) paint(v, colourRed);
+      if (main_.candidate(candidateBox(v, d_)).backColour == colourNormal) paint(v, colourRed);
   }
 
   // --- simple colours ---
@@ -173,7 +169,7 @@ class ColourExplanation {
                             "il numero " + digit_ + " o nel gruppo giallo o nel gruppo verde"));
       explanation_.add(text("we can delete the candidate " + digit_ + " from red cells",
                             "possiamo quindi eliminare il candidato " + digit_ + " dalle celle rosse"));
-      paintMarks(main_, s_.colourElimCell, d_, colourRed);
+      paintCandidates(main_, s_.colourElimCell, d_, colourRed);
       if (!stage()) return;
       main_.resetCellColours();
       return;
@@ -187,7 +183,7 @@ class ColourExplanation {
     if (!stage()) return;
     // Only once the step is applied: a stopped step keeps its own header in the hint.
     guide_.writeClosingHint(text("introduced " + digit_ + " in ", "introdotto " + digit_ + " in "));
-    paintMarks(main_, s_.chainCell, d_, colourNormal);
+    paintCandidates(main_, s_.chainCell, d_, colourNormal);
   }
 
   // --- X-colours ---
@@ -233,9 +229,9 @@ class ColourExplanation {
     if (!playGroup(2)) return;
     main_.resetCellColours();
     const bool common = !s_.xColourPlaceCell.empty();
-    paintMarks(main_, s_.xColourOnCell[1], d_, colourYellow);
-    paintMarks(main_, s_.xColourOnCell[2], d_, colourGreen);
-    paintMarks(main_, s_.xColourPlaceCell, d_, colourBlue);
+    paintCandidates(main_, s_.xColourOnCell[1], d_, colourYellow);
+    paintCandidates(main_, s_.xColourOnCell[2], d_, colourGreen);
+    paintCandidates(main_, s_.xColourPlaceCell, d_, colourBlue);
     if (common)
       explanation_.add(text("Then " + digit_ + " or in yellow-blue group or in green-blue group",
                             "Quindi " + digit_ + " o nel gruppo giallo-azzurro o nel gruppo verde-azzurro"));
@@ -243,7 +239,7 @@ class ColourExplanation {
       explanation_.add(text("Then " + digit_ + " or in yellow group or in green group",
                             "Quindi " + digit_ + " o nel gruppo giallo o nel gruppo verde"));
     if (!stage()) return;
-    paintMarks(main_, s_.xColourElimCell, d_, colourRed);
+    paintCandidates(main_, s_.xColourElimCell, d_, colourRed);
     explanation_.add(text("we can, therefore, delete " + digit_ + " from all red cells",
                           "possiamo quindi eliminare il candidato " + digit_ + " da tutte le celle rosse"));
     if (!stage()) return;

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "grid/language.h"
-#include "guide/guided_solving.h"
+#include "guide/elimination_step.h"
 #include "guide/techniques/fish_pattern.h"
-#include "guide/techniques/guided_deletions.h"
 #include "guide/techniques/guided_fish.h"
 #include "model/main_window_model.h"
 
@@ -15,22 +14,13 @@ namespace nivora {
 
 namespace {
 
-void paintMark(GuidedSolving& guide, CellIndex c, int d, ColourValue colour) {
-  guide.main().setBoxBackColour(BoxKind::candidate, 10 * c + d, colour);
-}
-
 // The deletion set painted red and listed as "rRcC, " after the lead.
 std::string redDeletionList(GuidedSolving& guide, const FishFinding& p, std::string lead) {
   for (const Candidate& e : fishEliminations(guide.grid(), p)) {
-    paintMark(guide, e.cell, p.digit, colourRed);
+    paintCandidate(guide.main(), e.cell, p.digit, colourRed);
     lead += cellLabel(e.cell) + ", ";
   }
   return lead;
-}
-
-void showAndWait(GuidedSolving& guide, const ExplanationText& t) {
-  guide.showExplanation(t.str());
-  guide.waitAtLight();
 }
 
 }  // namespace
@@ -50,8 +40,8 @@ void explainXWing(GuidedSolving& guide) {
   if (isFishKind(s.houseKind)) {
     const std::vector<int> corners{s.patternCell1, s.patternCell2, s.patternCell3, s.patternCell4};
     const FishFinding p = fishFromIntersections(s.houseKind, s.stepDigit, corners);
-    paintMark(guide, corners[1], p.digit, colourBlue);
-    paintMark(guide, corners[2], p.digit, colourBlue);
+    paintCandidate(guide.main(), corners[1], p.digit, colourBlue);
+    paintCandidate(guide.main(), corners[2], p.digit, colourBlue);
     const bool rows = p.baseKind == HouseKind::row;
     const std::string line = rows ? guide.text("row ", "riga ") : guide.text("column ", "colonna ");
     t.add(guide.text("in our case:", "nel nostro caso"));
@@ -70,7 +60,7 @@ void explainXWing(GuidedSolving& guide) {
           d);
     t.add(guide.text("but surely the number " + d + " is or in blue cells or in the green ones",
                      "ma sicuramente il " + d + " sta o nelle celle azzurre o nelle verdi"));
-    showAndWait(guide, t);
+    explainStage(guide, t.str());
 
     const std::string covers =
         std::to_string(p.coverLines[0] + 1) + guide.text(" and ", " e ") + std::to_string(p.coverLines[1] + 1);
@@ -82,7 +72,7 @@ void explainXWing(GuidedSolving& guide) {
       t.add("Then we can delete " + d + " from the red cells of " + coverWord(guide, p) + " " + covers)
           .add(redDeletionList(guide, p, "in our case from "));
     }
-    showAndWait(guide, t);
+    explainStage(guide, t.str());
     guide.hideExplanation();
   }
   guide.main().resetCellColours();
@@ -135,7 +125,8 @@ void explainLargeFish(GuidedSolving& guide, const LargeFishTexts& x) {
   const std::vector<int> cells(s.patternCells.begin() + 1,
                                s.patternCells.begin() + 1 + static_cast<std::ptrdiff_t>(count));
   const FishFinding p = fishFromIntersections(s.houseKind, s.stepDigit, cells);
-  for (const Candidate& e : fishEliminations(guide.grid(), p)) paintMark(guide, e.cell, p.digit, colourNormal);
+  for (const Candidate& e : fishEliminations(guide.grid(), p))
+    paintCandidate(guide.main(), e.cell, p.digit, colourNormal);
 
   const std::string bases = baseWord(guide, p) + " ";
   const std::string covers = coverWord(guide, p) + " ";
@@ -150,7 +141,7 @@ void explainLargeFish(GuidedSolving& guide, const LargeFishTexts& x) {
         .add("in consequence, also in the " + covers + lineNumbers(p.coverLines, " , ") + " the number " + d)
         .add("is forced on green cells ");
   }
-  showAndWait(guide, t);
+  explainStage(guide, t.str());
 
   if (guide.grid().language == italian) {
     t.add("possiamo quindi eliminare il " + d + " dalle altre celle delle " + covers + lineNumbers(p.coverLines, " , "))
@@ -161,7 +152,7 @@ void explainLargeFish(GuidedSolving& guide, const LargeFishTexts& x) {
         .add(
             redDeletionList(guide, p, p.baseKind == HouseKind::row ? x.englishListLeadRows : x.englishListLeadColumns));
   }
-  showAndWait(guide, t);
+  explainStage(guide, t.str());
   guide.hideExplanation();
 }
 

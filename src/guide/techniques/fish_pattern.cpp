@@ -1,7 +1,6 @@
 #include "guide/techniques/fish_pattern.h"
 
-#include "guide/guided_solving.h"
-#include "guide/techniques/guided_deletions.h"
+#include "guide/elimination_step.h"
 
 namespace nivora {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "finders/advanced/bug.h"
+#include "guide/elimination_step.h"
 #include "guide/guided_solving.h"
-#include "guide/techniques/step_boxes.h"
 #include "model/main_window_model.h"
 
 namespace nivora {
@@ -59,9 +59,9 @@ void explainBug(GuidedSolving& guide) {
   text.add("BUG in " + at);
   text.add(guide.text("if " + at + " is different from " + d + ", the puzzle is in a BUG position",
                       "se " + at + " è differente da " + d + ", lo schema si troba in un BUG"));
-  if (!explanationStage(guide, text)) return;
+  if (!explainStageUnlessAbandoned(guide, text.str())) return;
   text.add(guide.text("we can, therefore, insert ", "posso quindi inserire ") + d + " in " + at);
-  if (!explanationStage(guide, text)) return;
+  if (!explainStageUnlessAbandoned(guide, text.str())) return;
   guide.hideExplanation();
 }
 

@@ -6,8 +6,8 @@
 #include "finders/advanced/forcing_chain.h"
 #include "finders/advanced/loop_search.h"
 #include "finders/advanced/xy_chain_search.h"
+#include "guide/elimination_step.h"
 #include "guide/guided_solving.h"
-#include "guide/techniques/step_boxes.h"
 #include "model/main_window_model.h"
 
 namespace nivora {
@@ -283,14 +283,14 @@ void explainChain(GuidedSolving& guide, const ChainStepRules& rules) {
     if (line.english) text.add(guide.text(line.english, line.italian));
   text.separator(46);
   text.add(guide.text("if ", "se ") + nodeLine(t, rules.firstNode, rules.spacedFirstRelation));
-  if (!explanationStage(guide, text)) return;
+  if (!explainStageUnlessAbandoned(guide, text.str())) return;
   for (int k = rules.firstNode + 1; k <= last; ++k) {
     paintNode(main, t, k);
     text.add(nodeLine(t, k, true));
-    if (!explanationStage(guide, text)) return;
+    if (!explainStageUnlessAbandoned(guide, text.str())) return;
   }
   rules.conclusion(guide, t, last, text);
-  if (!explanationStage(guide, text)) return;
+  if (!explainStageUnlessAbandoned(guide, text.str())) return;
   guide.hideExplanation();
   main.resetCellColours();
   guide.grid().stepFound = true;

@@ -4,25 +4,26 @@
 
 #include "finders/advanced/colours.h"
 #include "finders/advanced/x_colours.h"
-#include "guide/guided_solving.h"
-#include "guide/techniques/colour_marks.h"
+#include "guide/elimination_step.h"
 #include "model/main_window_model.h"
 
 namespace nivora {
 
 namespace {
 
-// The entry of a cell in the hint line: "  rRcC , " for most steps, " rRcC, " for the X-colours
-// deletions and placements.
-std::string wideEntry(CellIndex c) { return "  " + cellLabel(c) + " , "; }
-std::string narrowEntry(CellIndex c) { return " " + cellLabel(c) + ", "; }
+// The digit in each of the cells.
+CandidateList digitIn(const std::vector<CellIndex>& cells, int digit) {
+  CandidateList out;
+  for (const CellIndex c : cells) out.push_back({c, digit});
+  return out;
+}
 
 // The chain of a simple-colours step in its colours (first yellow, second green), or white.
 void paintChain(GuidedSolving& guide, bool white) {
   const StepFields& s = guide.step();
   for (std::size_t i = 0; i < s.chainCell.size(); ++i) {
     const ColourValue colour = white ? colourNormal : s.chainState[i] ? colourYellow : colourGreen;
-    guide.main().setBoxBackColour(BoxKind::candidate, markBox(s.chainCell[i], s.colourDigit), colour);
+    paintCandidate(guide.main(), s.chainCell[i], s.colourDigit, colour);
   }
 }
 
@@ -32,24 +33,18 @@ void colourEliminations(GuidedSolving& guide) {
   const int d = s.colourDigit;
   const std::string digit = std::to_string(d);
   guide.grid().stepFound = true;
-  paintMarks(main, s.colourElimCell, d, colourRed);
+  paintCandidates(main, s.colourElimCell, d, colourRed);
   paintChain(guide, false);
   const LightAnswer answer = guide.showStep(
       guide.text("COLORS type 1, number " + digit + " it is possible to delete the candidate from red cells",
                  "COLORI tipo 1, numero " + digit + " è possibile eliminare il numero dalle celle rosse"),
       "");
   paintChain(guide, true);
-  paintMarks(main, s.colourElimCell, d, colourNormal);
+  paintCandidates(main, s.colourElimCell, d, colourNormal);
   if (answer == LightAnswer::stop) return;
-  std::string hint = guide.text("deleted " + digit + " from ", "eliminato " + digit + " from ");
   // Every listed cell is processed; one listed twice loses the digit and is named once.
-  for (CellIndex c : s.colourElimCell) {
-    if (!guide.deleteCandidate(c, d)) continue;
-    main.setBoxBackColour(BoxKind::candidate, markBox(c, d), colourNormal);
-    hint += wideEntry(c);
-  }
-  guide.writeHint(hint);
-  guide.refreshAfterDeletions();
+  deleteDigit(guide, d, digitIn(s.colourElimCell, d),
+              [&](const Candidate& e) { paintCandidate(main, e.cell, d, colourNormal); });
 }
 
 void colourContradiction(GuidedSolving& guide) {
@@ -66,16 +61,11 @@ void colourContradiction(GuidedSolving& guide) {
       "");
   paintChain(guide, true);
   if (answer == LightAnswer::stop) return;
-  // Copied: each placement refreshes the grid and may run window events.
-  const std::vector<CellIndex> chain = s.chainCell;
-  const std::vector<bool> states = s.chainState;
-  std::string hint = guide.text("entered " + digit + " in ", "inserito " + digit + " in ");
-  guide.writeHint(hint);
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    if (states[i] == greenForced || !guide.placeDigit(chain[i], d)) continue;
-    hint += wideEntry(chain[i]);
-    guide.writeHint(hint);
-  }
+  // Taken before the first placement: each refreshes the grid and may run window events.
+  std::vector<CellIndex> forced;
+  for (std::size_t i = 0; i < s.chainCell.size(); ++i)
+    if (s.chainState[i] != greenForced) forced.push_back(s.chainCell[i]);
+  placeDigits(guide, guide.text("entered " + digit + " in ", "inserito " + digit + " in "), forced, d, wideCellEntry);
 }
 
 void xColourEliminations(GuidedSolving& guide) {
@@ -84,10 +74,10 @@ void xColourEliminations(GuidedSolving& guide) {
   const int d = s.colourDigit;
   const std::string digit = std::to_string(d);
   const auto paintStep = [&](bool white) {
-    paintMarks(main, s.xColourOnCell[1], d, white ? colourNormal : colourGreen);
-    paintMarks(main, s.xColourOnCell[2], d, white ? colourNormal : colourYellow);
-    paintMarks(main, s.xColourElimCell, d, white ? colourNormal : colourRed);
-    paintMarks(main, s.xColourPlaceCell, d, white ? colourNormal : colourBlue);
+    paintCandidates(main, s.xColourOnCell[1], d, white ? colourNormal : colourGreen);
+    paintCandidates(main, s.xColourOnCell[2], d, white ? colourNormal : colourYellow);
+    paintCandidates(main, s.xColourElimCell, d, white ? colourNormal : colourRed);
+    paintCandidates(main, s.xColourPlaceCell, d, white ? colourNormal : colourBlue);
   };
   paintStep(false);
   // A stop leaves the step on the grid and stepFound as it was: the caller goes on.
@@ -97,21 +87,17 @@ void xColourEliminations(GuidedSolving& guide) {
     return;
   std::string hint = guide.text(" * deleted number " + digit + " from", " * eliminato il candidato " + digit + " da");
   for (CellIndex c : s.xColourElimCell)
-    if (guide.deleteCandidate(c, d)) hint += narrowEntry(c);
+    if (guide.deleteCandidate(c, d)) hint += narrowCellEntry({c, d});
   guide.writeHint(hint);
   guide.grid().stepFound = true;
   if (!s.xColourPlaceCell.empty()) {
     // The deletions are made: either answer leads on to the placements, unless the puzzle went.
     guide.waitAtLight();
     if (guide.stepAbandoned()) return;
+    // Copied: each placement refreshes the grid and may run window events.
     const std::vector<CellIndex> places = s.xColourPlaceCell;
-    hint = guide.text(" * placed " + digit + " in ", " * inserito " + digit + " in ");
-    guide.writeHint(hint);
-    for (CellIndex c : places) {
-      if (!guide.placeDigit(c, d)) continue;
-      hint += narrowEntry(c);
-      guide.writeHint(hint);
-    }
+    placeDigits(guide, guide.text(" * placed " + digit + " in ", " * inserito " + digit + " in "), places, d,
+                narrowCellEntry);
   }
   paintStep(true);
   guide.refreshAfterDeletions();
@@ -125,22 +111,21 @@ void xColourContradiction(GuidedSolving& guide) {
   s.colourResult += 3;
   const bool startOneFalse = s.colourResult == 4;
   guide.grid().stepFound = true;
-  paintMarks(main, s.xColourOnCell[1], d, colourGreen);
-  paintMarks(main, s.xColourOnCell[2], d, colourYellow);
+  paintCandidates(main, s.xColourOnCell[1], d, colourGreen);
+  paintCandidates(main, s.xColourOnCell[2], d, colourYellow);
   const LightAnswer answer =
       guide.showStep(guide.text("COLORS X type 2, the number " + digit + " it is forced in " +
                                     (startOneFalse ? "yellow" : "green") + " cells",
                                 "COLORI X tipo 2, il numero " + digit + " è forzato nelle celle " +
                                     (startOneFalse ? "gialle" : "verdi")),
                      "");
-  paintMarks(main, s.xColourOnCell[1], d, colourNormal);
-  paintMarks(main, s.xColourOnCell[2], d, colourNormal);
+  paintCandidates(main, s.xColourOnCell[1], d, colourNormal);
+  paintCandidates(main, s.xColourOnCell[2], d, colourNormal);
   if (answer == LightAnswer::stop) return;
   // Only the other start's own cell, not the rest of its group.
   const CellIndex target = s.xColourOnCell[startOneFalse ? 2 : 1][0];
-  std::string hint = guide.text(" * entered " + digit + " in ", " * inserito " + digit + " in ");
-  guide.writeHint(hint);
-  if (guide.placeDigit(target, d)) guide.writeHint(hint + wideEntry(target));
+  placeDigits(guide, guide.text(" * entered " + digit + " in ", " * inserito " + digit + " in "), {target}, d,
+              wideCellEntry);
 }
 
 }  // namespace

@@ -4,9 +4,8 @@
 
 #include <optional>
 
-#include "guide/guided_solving.h"
+#include "guide/elimination_step.h"
 #include "guide/techniques/fish_pattern.h"
-#include "guide/techniques/guided_deletions.h"
 #include "model/main_window_model.h"
 
 namespace nivora {
@@ -65,25 +64,20 @@ void runFish(GuidedSolving& guide, const FishTechnique& t) {
   t.keep(s, f);
 
   const int d = f.digit;
-  auto paintMark = [&](CellIndex c, ColourValue colour) {
-    main.setBoxBackColour(BoxKind::candidate, 10 * c + d, colour);
-  };
   if (t.paintsDeletionSetFirst)
-    for (const Candidate& e : f.eliminations) paintMark(e.cell, colourRed);
+    for (const Candidate& e : f.eliminations) paintCandidate(main, e.cell, d, colourRed);
   g.stepFound = true;
   const std::vector<CellIndex> pattern = fishIntersections(f);
   for (const CellIndex c : pattern)
-    if (g.candidateMask[c] & digitBit[d]) paintMark(c, colourGreen);
+    if (g.candidateMask[c] & digitBit[d]) paintCandidate(main, c, d, colourGreen);
   const LightAnswer answer = guide.showStep(fishHeader(guide, t.name, f), std::to_string(d));
-  for (const CellIndex c : pattern) paintMark(c, colourNormal);
+  paintCandidates(main, pattern, d, colourNormal);
   if (answer == LightAnswer::stop) return;
-  std::vector<CellIndex> cells;
-  for (const Candidate& e : f.eliminations) cells.push_back(e.cell);
-  deleteDigitFromCells(guide, d, cells, [&](CellIndex c) {
+  deleteDigit(guide, d, f.eliminations, [&](const Candidate& e) {
     if (t.whitensBackgroundBox)
-      main.setBoxBackColour(BoxKind::Text2, c, colourNormal);
+      paintBackground(main, e.cell, colourNormal);
     else
-      paintMark(c, colourNormal);
+      paintCandidate(main, e.cell, d, colourNormal);
   });
 }
 

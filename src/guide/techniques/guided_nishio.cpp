@@ -6,8 +6,8 @@
 
 #include "finders/advanced/nishio.h"
 #include "grid/refresh_chain.h"
+#include "guide/elimination_step.h"
 #include "guide/guided_solving.h"
-#include "guide/techniques/step_boxes.h"
 #include "model/main_window_model.h"
 #include "platform/explanation_window.h"
 
@@ -146,7 +146,7 @@ void explainNishio(GuidedSolving& guide) {
   text.add(guide.text("If ", "Se ") + assumption(chain));
   // A stage that ends because the puzzle was replaced leaves the new puzzle alone: nothing is
   // played into it and nothing is restored over it.
-  if (!explanationStage(guide, text)) return;
+  if (!explainStageUnlessAbandoned(guide, text.str())) return;
   play(guide, a, chain.assumptionDigit);
   const std::size_t n = chain.cells.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -155,7 +155,7 @@ void explainNishio(GuidedSolving& guide) {
     main.setBoxBackColour(BoxKind::Text1, c, colourGreen);
     text.add(cellLabel(c) + "=" + std::to_string(chain.digits[i]));
     if (i + 1 == n) text.add(contradictionLine(guide, t, chain));
-    if (!explanationStage(guide, text)) return;
+    if (!explainStageUnlessAbandoned(guide, text.str())) return;
     play(guide, c, chain.digits[i]);
   }
   const LightAnswer answer = guide.waitAtLight();

@@ -152,7 +152,7 @@ void explainNakedPair(GuidedSolving& guide) {
       if (x == c1 || x == c2) continue;
       for (int d : {d1, d2}) {
         if (!holdsDigit(g, x, d)) continue;
-        main.setBoxBackColour(BoxKind::candidate, 10 * x + d, colourRed);
+        paintCandidate(main, x, d, colourRed);
         entries += num(d) + guide.text(" from ", " da ") + cellLabel(x) + " , ";
       }
     }

@@ -4,7 +4,7 @@
 
 #include "finders/basic/singles.h"
 #include "grid/language.h"
-#include "guide/guided_solving.h"
+#include "guide/elimination_step.h"
 #include "model/main_window_model.h"
 
 namespace nivora {
@@ -64,12 +64,11 @@ constexpr std::array<SingleSearch, 5> singleSearches{{
 void showAndPlace(GuidedSolving& guide, const GuidedSingle& single) {
   MainWindowModel& main = guide.main();
   guide.writeHint(singleHint(single, guide.grid().language));
-  const int markBox = 10 * single.cell + single.digit;
-  main.setBoxBackColour(BoxKind::candidate, markBox, colourGreen);
+  paintCandidate(main, single.cell, single.digit, colourGreen);
   main.setBoxBackColour(BoxKind::Text1, single.cell, colourYellow);
   main.setControlText("Text5", std::to_string(single.digit));
   if (guide.waitAtLight() == LightAnswer::stop) return;
-  main.setBoxBackColour(BoxKind::candidate, markBox, colourNormal);
+  paintCandidate(main, single.cell, single.digit, colourNormal);
   main.setBoxBackColour(BoxKind::Text1, single.cell, colourNormal);
   guide.placeDigit(single.cell, single.digit);
 }

@@ -187,7 +187,7 @@ RedListing paintRedSet(GuidedSolving& guide, const ExplainedSubset& x, const std
     for (std::size_t i = 0; i < x.digits.size(); ++i) {
       const char d = x.digits[i];
       if (g.candidateText[c].find(d) == std::string::npos) continue;
-      main.setBoxBackColour(BoxKind::candidate, 10 * c + (d - '0'), colourRed);
+      paintCandidate(main, c, d - '0', colourRed);
       const std::string lead = triple && x.houseKind == "block" && i > 0 ? "r" : " r";
       r.entries += std::string(1, d) + linkWord + lead + num(cellRow[c]) + "c" + num(cellColumn[c]) + " , ";
     }

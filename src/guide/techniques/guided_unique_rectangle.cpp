@@ -4,8 +4,8 @@
 #include <string>
 
 #include "finders/advanced/unique_rectangle.h"
+#include "guide/elimination_step.h"
 #include "guide/guided_solving.h"
-#include "guide/techniques/step_boxes.h"
 #include "model/main_window_model.h"
 
 namespace nivora {
@@ -147,18 +147,18 @@ void explainUniqueRectangle(GuidedSolving& guide) {
                         "la prima con " + f + " in " + cellLabel(r.p1) + " e " + fourth));
     text.add(guide.text("the second with " + f + " in " + cellLabel(r.p2) + " and " + cellLabel(r.p3),
                         "la seconda " + f + " in " + cellLabel(r.p2) + " e " + cellLabel(r.p3)));
-    if (!explanationStage(guide, text)) return;
+    if (!explainStageUnlessAbandoned(guide, text.str())) return;
     text.add(guide.text("we can, therefore, delete " + p + " from " + fourth,
                         "posso quindi eliminare i candidati " + p + " da " + fourth));
-    if (!explanationStage(guide, text)) return;
+    if (!explainStageUnlessAbandoned(guide, text.str())) return;
     // Only the applier deletes, on go: the text tells what the corner keeps.
     const int rest = g.candidateMask[r.p4] & ~pair;
     if (isSingleDigit(rest))
       text.add(guide.text("and insert ", "inserisco ") + std::to_string(bitToDigit(rest)) + " in " + fourth);
-    if (!explanationStage(guide, text)) return;
+    if (!explainStageUnlessAbandoned(guide, text.str())) return;
   } else if (type == 2) {
     text.add(guide.text("UNIQUE RECTANGLE type 2, ", "RETTANGOLO UNICO tipo 2, ") + p + corners);
-    if (!explanationStage(guide, text)) return;
+    if (!explainStageUnlessAbandoned(guide, text.str())) return;
     for (int c : s.urElimCell) paintBackground(main, c, colourRed);
     const int z = bitToDigit(g.candidateMask[r.p1] ^ g.candidateMask[r.p4]);
     s.stepDigit = static_cast<std::uint8_t>(z);
@@ -170,7 +170,7 @@ void explainUniqueRectangle(GuidedSolving& guide) {
                    "per evitare un rettangolo unico o " + cellLabel(roof) + " o " + fourth + " deve contenere " + zs));
     text.add(guide.text("we can, therefore, delete " + zs + " from red cells",
                         "possiamo,perciò, eliminare " + zs + " dalle celle rosse"));
-    if (!explanationStage(guide, text)) return;
+    if (!explainStageUnlessAbandoned(guide, text.str())) return;
     g.stepFound = true;
   }
   guide.hideExplanation();

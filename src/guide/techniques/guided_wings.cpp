@@ -10,8 +10,7 @@
 
 #include "finders/basic/wing_finding.h"
 #include "grid/language.h"
-#include "guide/guided_solving.h"
-#include "guide/techniques/guided_deletions.h"
+#include "guide/elimination_step.h"
 #include "model/main_window_model.h"
 
 namespace nivora {
@@ -115,7 +114,7 @@ WingFields wingFields(const StepFields& s, const WingTechnique& t) {
 }
 
 void paintEliminations(GuidedSolving& guide, const WingFields& f, ColourValue colour) {
-  for (const CellIndex c : f.eliminations) guide.main().setBoxBackColour(BoxKind::candidate, 10 * c + f.z, colour);
+  paintCandidates(guide.main(), f.eliminations, f.z, colour);
 }
 
 std::string cellsText(const WingFields& f) {
@@ -145,13 +144,13 @@ void runWing(GuidedSolving& guide, const WingTechnique& t) {
     s.patternCells[k + 1] = k < r.eliminations.size() ? r.eliminations[k].cell : noCell;
   const WingFields f = wingFields(s, t);
   paintEliminations(guide, f, colourRed);
-  for (const CellIndex c : {f.wing1, f.wing2, f.pivot}) main.setBoxBackColour(BoxKind::Text2, c, colourYellow);
+  for (const CellIndex c : {f.wing1, f.wing2, f.pivot}) paintBackground(main, c, colourYellow);
   const LightAnswer answer =
       guide.showStep(t.name + guide.text(", number ", ", numero ") + f.digits + cellsText(f), "");
   paintEliminations(guide, f, colourNormal);
-  for (const CellIndex c : {f.wing2, f.wing1, f.pivot}) main.setBoxBackColour(BoxKind::Text2, c, colourNormal);
+  for (const CellIndex c : {f.wing2, f.wing1, f.pivot}) paintBackground(main, c, colourNormal);
   if (answer == LightAnswer::stop) return;
-  deleteDigitFromCells(guide, f.z, f.eliminations, [](CellIndex) {});
+  deleteDigit(guide, f.z, r.eliminations);
 }
 
 void explainWing(GuidedSolving& guide, const WingTechnique& t) {
@@ -159,12 +158,12 @@ void explainWing(GuidedSolving& guide, const WingTechnique& t) {
   const WingFields f = wingFields(guide.step(), t);
   if (f.z == 0) return;
   const bool it = guide.grid().language == italian;
-  for (const CellIndex c : f.eliminations) main.setBoxBackColour(BoxKind::Text2, c, colourNormal);
+  for (const CellIndex c : f.eliminations) paintBackground(main, c, colourNormal);
   ExplanationText text;
   text.add(techniqueTitle(guide, t.name, t.level));
   for (const char* line : it ? t.italianDefinition : t.englishDefinition) text.add(line);
   text.separator(51).add(t.name + (", " + f.digits) + cellsText(f));
-  if (t.pivotCyan) main.setBoxBackColour(BoxKind::Text2, f.pivot, colourBlue);
+  if (t.pivotCyan) paintBackground(main, f.pivot, colourBlue);
 
   // Each pivot digit goes with the wing that holds it.
   const char x = f.digits[0];
@@ -181,14 +180,12 @@ void explainWing(GuidedSolving& guide, const WingTechnique& t) {
     text.add(guide.text("the third possibility is that Z=" + z + " is in ",
                         "la terza possibilità è che Z=" + z + " sia in ") +
              cellLabel(f.pivot));
-  guide.showExplanation(text.str());
-  guide.waitAtLight();
+  explainStage(guide, text.str());
 
   paintEliminations(guide, f, colourRed);
   text.add(guide.text("we can delete " + z + " from all red cells",
                       "posso quindi eliminare il candidato " + z + " da tutte le celle rosse"));
-  guide.showExplanation(text.str());
-  guide.waitAtLight();
+  explainStage(guide, text.str());
   guide.hideExplanation();
 }
 

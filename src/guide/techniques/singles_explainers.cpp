@@ -4,7 +4,7 @@
 #include <string>
 
 #include "grid/house_geometry.h"
-#include "guide/guided_solving.h"
+#include "guide/elimination_step.h"
 #include "model/main_window_model.h"
 
 namespace nivora {
@@ -43,11 +43,6 @@ void closeFrame(GuidedSolving& guide, bool whitenBackgroundBoxes) {
     if (whitenBackgroundBoxes) main.setBoxBackColour(BoxKind::Text2, c, colourNormal);
     main.setBoxBackColour(BoxKind::Text1, c, colourNormal);
   }
-}
-
-void showAndWait(GuidedSolving& guide, const std::string& text) {
-  guide.showExplanation(text);
-  guide.waitAtLight();
 }
 
 // The row and the column explainers: each other empty cell of the line is ruled out by its block,
@@ -95,8 +90,7 @@ void explainLineSingle(GuidedSolving& guide, HouseKind line) {
   t.add(guide.text("therefore in the ", "quindi nella ") + lineName + num(house + 1) +
         guide.text(" the only possible position", " l'unica cella che può occupare"));
   t.add(guide.text("is the yellow cell ", "è la cella gialla ") + cellLabel(single));
-  guide.step().explanationText = t.str();
-  showAndWait(guide, t.str());
+  explainStage(guide, t.str());
   closeFrame(guide, !row);
 }
 
@@ -198,8 +192,7 @@ void explainSingleInCell(GuidedSolving& guide) {
       guide.text("therefore the only possible number for the cell ", "quindi l'unico numero possibile per la cella ") +
       cellLabel(cell));
   t.add(guide.text("is the number ", "è il numero ") + num(digit));
-  guide.step().explanationText = t.str();
-  showAndWait(guide, t.str());
+  explainStage(guide, t.str());
   closeFrame(guide, true);
 }
 

@@ -241,3 +241,111 @@ TEST(ForcingChain, SoundnessSweep) {
     }
   EXPECT_GT(accepted, 300);
 }
+
+namespace {
+
+// Both searches on copies of g; their tables, nodes and pump calls must agree.
+::testing::AssertionResult searchesAgree(const GridState& g) {
+  GridState a = g, b = g;
+  ChainTables ta, tb;
+  CountingPump pa, pb;
+  searchForcingChain(a, ta, &pa);
+  literal::ForcingNet().search(b, tb, &pb);
+  if (advtest::forcingResult(ta) != advtest::forcingResult(tb))
+    return ::testing::AssertionFailure() << advtest::forcingResult(ta) << "\n vs " << advtest::forcingResult(tb);
+  if (advtest::forcingNodes(ta) != advtest::forcingNodes(tb)) return ::testing::AssertionFailure() << "nodes differ";
+  if (pa.calls != pb.calls) return ::testing::AssertionFailure() << "pump calls " << pa.calls << " vs " << pb.calls;
+  return ::testing::AssertionSuccess();
+}
+
+// The next wrong candidate to delete: on even steps the assumption of the net found, else (and
+// when there is none) a wrong candidate of a cell with three, which makes the cell bivalue; false
+// when no wrong candidate is left.
+bool deleteWrongCandidate(GridState& g, int step) {
+  int cell = -1, digit = 0;
+  if (step % 2 == 0) {
+    GridState copy = g;
+    ChainTables t;
+    searchForcingChain(copy, t);
+    if (t.chainScore >= 1 && t.chainScore < 20) {
+      cell = t.bestChainCell[0];
+      digit = t.bestChainDigit[0];
+    }
+  }
+  for (const std::size_t wanted : {3u, 0u})
+    for (int c = 0; c < 81 && cell < 0; ++c) {
+      if (wanted && g.candidateText[c].size() != wanted) continue;
+      for (char ch : g.candidateText[c])
+        if (ch != g.solutionDigit[c]) {
+          cell = c;
+          digit = ch - '0';
+          break;
+        }
+    }
+  if (cell < 0) return false;
+  g.candidateMask[cell] &= ~digitBit[digit];
+  refreshAfterElimination(g);
+  return true;
+}
+
+}  // namespace
+
+// The grader searches again after every step on a grid that changed a little; what the search
+// keeps from one search to the next must never change a result. Searches of an unrelated grid in
+// between must not disturb it either.
+TEST(ForcingChain, SearchesOfAGridStepByStepAgreeWithLiteralSearch) {
+  const auto puzzles = testsupport::samplePuzzles(12);
+  const GridState other = loaded(puzzles.back(), true);
+  int steps = 0;
+  for (const std::string& p : puzzles) {
+    GridState g = loaded(p, true);
+    for (int step = 0; step < 25; ++step) {
+      ASSERT_TRUE(searchesAgree(g)) << p << " step " << step;
+      if (step % 7 == 6) {
+        ASSERT_TRUE(searchesAgree(other)) << p << " step " << step;
+      }
+      if (!deleteWrongCandidate(g, step)) break;
+      ++steps;
+    }
+  }
+  EXPECT_GT(steps, 100);
+}
+
+namespace {
+
+// Runs a whole search of another grid while the outer search lets events through, as a window
+// event could.
+class SearchingPump final : public EventPump {
+ public:
+  explicit SearchingPump(GridState inner) : inner_(std::move(inner)) {}
+  void processPendingEvents() override {
+    ++calls;
+    if (calls == 1) innerAgrees = searchesAgree(inner_);
+  }
+  int calls = 0;
+  ::testing::AssertionResult innerAgrees = ::testing::AssertionFailure() << "no inner search";
+
+ private:
+  GridState inner_;
+};
+
+}  // namespace
+
+TEST(ForcingChain, SearchRunFromInsideASearchLeavesBothRight) {
+  // A grid without a net below 10 cells runs every pass, so the pump is called.
+  GridState outer = loaded("........7..2...6...8..1..9....9.1.3.3...8...4.9...5....3..9..4...7...2..6..5.....", true);
+  const auto puzzles = testsupport::samplePuzzles(3);
+  for (const std::string& p : puzzles) {
+    GridState a = outer, b = outer;
+    ASSERT_TRUE(searchesAgree(outer));  // the search remembers this grid
+    SearchingPump pump(loaded(p, true));
+    ChainTables ta, tb;
+    searchForcingChain(a, ta, &pump);
+    literal::ForcingNet().search(b, tb);
+    EXPECT_TRUE(pump.innerAgrees) << p;
+    EXPECT_GT(pump.calls, 0);
+    EXPECT_EQ(advtest::forcingResult(ta), advtest::forcingResult(tb)) << p;
+    EXPECT_EQ(advtest::forcingNodes(ta), advtest::forcingNodes(tb)) << p;
+    ASSERT_TRUE(searchesAgree(outer)) << p;
+  }
+}
