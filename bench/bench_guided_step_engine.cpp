@@ -71,8 +71,9 @@ struct Engine {
   AnswerAtOnce light;
   NoExplanationWindow frmactivity;
   // Given guided solving before it is made: nothing reaches it until both stand.
-  MainWindowModel model{grid, context,
-                        ModelServices{messages, clock, windowless, windowless, windowless, windowless, guide}};
+  MainWindowModel model{
+      grid, context,
+      ModelServices{messages, clock, windowless, windowless, windowless, windowless, guide, windowless.generate()}};
   GuidedSolving guide{model, light, [this]() -> ExplanationWindow& { return frmactivity; }};
   Engine() {
     light.guide = &guide;

@@ -5,11 +5,14 @@
 #include "batch/continuous_generation.h"
 #include "batch/generator.h"
 #include "batch/library_error.h"
+#include "model/library/library_access.h"
 #include "model/library/library_load.h"
 #include "model/library/library_messages.h"
 #include "model/main_window_model.h"
 #include "platform/cell_box_display.h"
+#include "platform/generation_windows.h"
 #include "platform/message_box.h"
+#include "platform/progress_text.h"
 #include "platform/supersymmetry_option.h"
 
 namespace nivora {
@@ -51,17 +54,17 @@ class Check1Option final : public SupersymmetryOption {
 }  // namespace
 
 GeneratorServices MainWindowModel::generatorServices(CellBoxDisplay& boxes, const SupersymmetryOption& option) {
-  GeneratorServices services{*generate.random};
+  const GenerateServices& generate = services_.generate;
+  GeneratorServices services{generate.random};
   services.option = &option;
-  services.progress = generate.explanation;
+  services.progress = &generate.explanation;
   services.cells = &boxes;
   services.candidates = this;
-  services.stop = generate.stop;
+  services.stop = &generate.stop;
   return services;
 }
 
 bool MainWindowModel::generateNewPuzzle() {
-  if (!generate.random) return false;
   // A generated puzzle is no library record: a grading must not write into the one loaded before.
   context_.filelibreria = false;
   clearGrid();
@@ -90,21 +93,21 @@ bool MainWindowModel::generateNewPuzzle() {
 }
 
 std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
-  if (!generate.random || !generate.clock || !generate.library) return std::nullopt;
   // The window takes input between two puzzles: a click on the key while a run goes on starts no
   // second run inside it.
   if (continuousRunning_) return std::nullopt;
-  LibraryStore* store = generate.library();
+  const GenerateServices& generate = services_.generate;
+  LibraryStore* store = generate.library.store();
   if (!store) return std::nullopt;
   context_.filelibreria = false;
   // The generator resets the grid: a guided step waiting on it is abandoned.
   abandonPendingStep();
-  if (generate.showProgressWindows) generate.showProgressWindows();
+  ProgressText& progress = generate.windows.showProgressWindows();
   ModelCellBoxes boxes(*this);
   const Check1Option option(*this);
   const GeneratorServices services = generatorServices(boxes, option);
-  ContinuousServices continuous{services, *generate.clock, *store, generate.progress, {}};
-  continuous.betweenPuzzles = generate.pump;
+  ContinuousServices continuous{services, generate.clock, *store, &progress, {}};
+  continuous.betweenPuzzles = &generate.betweenPuzzles;
   continuous.generated = [this](const GeneratedPuzzle& puzzle) { showGeneratedPuzzle(puzzle); };
   continuous.stored = [this](const LibraryRecord& record) { showRecordFields(*this, record); };
   std::optional<ContinuousOutcome> outcome;

@@ -6,7 +6,6 @@
 // forwards the user's events to the handlers below.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +15,6 @@
 #include "grid/grid_state.h"
 #include "model/box_state.h"
 #include "model/control_state.h"
-#include "model/generate_services.h"
 #include "model/grid_geometry.h"
 #include "model/model_services.h"
 #include "model/solving_session.h"
@@ -114,13 +112,12 @@ class MainWindowModel final : public CandidateDisplay {
 
   // --- generate commands ---
   // The key "genera" and the menu item mnuadvanced: the grid is reset, a new puzzle generated and
-  // graded, its givens shown in red, ready for solving. False when no puzzle was made (no random
-  // source set, or the stop request ended the generation).
+  // graded, its givens shown in red, ready for solving. False when no puzzle was made (the stop
+  // request ended the generation).
   bool generateNewPuzzle();
   // The key "continuo": puzzles generated and stored into the library until the time limit or the
-  // stop request. Nothing when a service or the library is missing, or a record cannot be stored.
+  // stop request. Nothing when the library cannot be opened or a record cannot be stored.
   std::optional<ContinuousOutcome> genera_e_conta();
-  GenerateServices generate;
 
   // --- game clock ---
   void picstart_Click();

@@ -4,6 +4,8 @@
 // Guided solving is built on the model; where the two are made together the model may be given it
 // before it is made, as long as nothing reaches it until both stand.
 
+#include "model/generate_services.h"
+
 namespace nivora {
 
 class FileDialogService;
@@ -22,6 +24,7 @@ struct ModelServices {
   WindowPrinter& printer;
   SecondaryWindows& windows;  // the library browser and the log window
   GuidedCommands& guided;
+  GenerateServices generate;
 };
 
 }  // namespace nivora

@@ -78,6 +78,7 @@ struct MainWindow::Owned {
   SteadyClock clock;
   QtFileDialog fileDialog;
   QtPuzzleFileAccess fileAccess;
+  SystemTimeOfDay timeOfDay;
 };
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(std::make_unique<Owned>(this), parent) {
@@ -85,9 +86,10 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(std::make_unique<Owned>(thi
 }
 
 MainWindow::MainWindow(std::unique_ptr<Owned>&& owned, QWidget* parent)
-    : MainWindow(owned->grid, owned->context,
-                 InjectedWindowServices{owned->messages, owned->clock, owned->fileDialog, owned->fileAccess},
-                 std::move(owned), parent) {}
+    : MainWindow(
+          owned->grid, owned->context,
+          InjectedWindowServices{owned->messages, owned->clock, owned->fileDialog, owned->fileAccess, owned->timeOfDay},
+          std::move(owned), parent) {}
 
 MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services, QWidget* parent)
     : MainWindow(grid, context, services, nullptr, parent) {
@@ -100,16 +102,20 @@ MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWin
       owned_(std::move(owned)),
       printer_(std::make_unique<QtWindowPrinter>(*this)),
       light_(std::make_unique<EventLoopLightWait>()),
-      model_(std::make_unique<MainWindowModel>(grid, context,
-                                               ModelServices{services.messages, services.clock, services.fileDialog,
-                                                             services.fileAccess, *printer_, *this, guide_})),
+      generate_(std::make_unique<GenerateWiring>([this]() -> ExplanationWindow& { return explanationWindow(); })),
+      model_(
+          std::make_unique<MainWindowModel>(grid, context,
+                                            ModelServices{services.messages,
+                                                          services.clock,
+                                                          services.fileDialog,
+                                                          services.fileAccess,
+                                                          *printer_,
+                                                          *this,
+                                                          guide_,
+                                                          {generate_->random, generate_->explanation, generate_->stop,
+                                                           services.timeOfDay, *library_, *this, generate_->pump}})),
       guide_(
-          *model_, *light_,
-          [this]() -> ExplanationWindow& {
-            if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
-            return *frmactivity_;
-          },
-          services.appliers) {
+          *model_, *light_, [this]() -> ExplanationWindow& { return explanationWindow(); }, services.appliers) {
   if (owned_) {
     owned_->messages.setParent(this);
     owned_->context.messageBox = &owned_->messages;

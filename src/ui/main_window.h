@@ -13,6 +13,7 @@
 #include "model/library/library_access.h"
 #include "model/main_window_model.h"
 #include "model/main_window_observer.h"
+#include "platform/generation_windows.h"
 #include "platform/secondary_windows.h"
 
 class QAction;
@@ -26,11 +27,13 @@ namespace nivora {
 class LibraryBrowser;
 class LogWindow;
 class ExplainWindow;
+class ExplanationWindow;
 class FileDialogService;
 class MessageBoxService;
 class MonotonicClock;
 class PuzzleFileAccess;
 class QtWindowPrinter;
+class TimeOfDay;
 class TrafficLightWait;
 class EventPump;
 
@@ -40,10 +43,11 @@ struct InjectedWindowServices {
   MonotonicClock& clock;
   FileDialogService& fileDialog;
   PuzzleFileAccess& fileAccess;
+  const TimeOfDay& timeOfDay;             // the continuous generation's clock
   ApplierLookup appliers = tableApplier;  // where the technique commands find their appliers
 };
 
-class MainWindow : public QMainWindow, private MainWindowObserver, private SecondaryWindows {
+class MainWindow : public QMainWindow, private MainWindowObserver, private SecondaryWindows, private GenerationWindows {
   Q_OBJECT
  public:
   // A window with its own grid state, context, message boxes, clock, dialogs and files (the program).
@@ -86,8 +90,10 @@ class MainWindow : public QMainWindow, private MainWindowObserver, private Secon
   void wireLibraryAndLog();
   void openLibraryBrowser() override;
   void showLogWindow(bool shown) override;
-  // The two generate commands on the system clock, a random source seeded once, the explanation
-  // window, the progress window frmgeneratore, the program's library and the close's stop request.
+  ProgressText& showProgressWindows() override;
+  // The explanation window frmactivity, created on first use.
+  ExplanationWindow& explanationWindow();
+  // The menu item of the generate command.
   void wireGenerateCommands();
   // A continuous generation in progress ends after its current puzzle (the window closes).
   void requestGenerationStop();
@@ -103,16 +109,16 @@ class MainWindow : public QMainWindow, private MainWindowObserver, private Secon
   std::unique_ptr<Owned> owned_;
   std::unique_ptr<QtWindowPrinter> printer_;
   std::unique_ptr<TrafficLightWait> light_;
+  std::unique_ptr<LibraryAccess> library_ = std::make_unique<LibraryAccess>();
+  std::unique_ptr<GenerateWiring> generate_;
   std::unique_ptr<MainWindowModel> model_;
   GuidedSolving guide_;  // made after the model, which is given it first
-  std::unique_ptr<LibraryAccess> library_ = std::make_unique<LibraryAccess>();
   // The caller's message boxes serve every window; none: each window shows its own, over itself.
   MessageBoxService* injectedMessages_ = nullptr;
   QPointer<LogWindow> log_;
   QPointer<LibraryBrowser> browser_;
   std::unique_ptr<EventPump> computationPump_;
   ExplainWindow* frmactivity_ = nullptr;  // created on first use
-  std::unique_ptr<GenerateWiring> generate_;
   double scale_ = 1.0;
   std::array<QLineEdit*, 81> text1_{};
   std::array<QLineEdit*, 81> text2_{};

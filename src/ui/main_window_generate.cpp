@@ -10,32 +10,22 @@
 namespace nivora {
 
 void MainWindow::wireGenerateCommands() {
-  generate_ = std::make_unique<GenerateWiring>([this]() -> ExplanationWindow& {
-    if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
-    return *frmactivity_;
-  });
-  GenerateServices& services = model_->generate;
-  services.random = &generate_->random;
-  services.explanation = &generate_->explanation;
-  services.stop = &generate_->stop;
-  services.clock = &generate_->clock;
-  services.pump = &generate_->pump;
-  services.library = [this] { return library_->store(); };
-  services.showProgressWindows = [this] {
-    if (!generate_->progressWindow) {
-      generate_->progressWindow = new GeneratorProgressWindow(this);
-      model_->generate.progress = generate_->progressWindow;
-    }
-    generate_->progressWindow->show();
-    if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
-    frmactivity_->show();
-  };
   if (auto* action = qobject_cast<QAction*>(controls_["mnuadvanced"]))
     connect(action, &QAction::triggered, this, [this] { model_->generateNewPuzzle(); });
 }
 
-void MainWindow::requestGenerationStop() {
-  if (generate_) generate_->stop.request();
+ProgressText& MainWindow::showProgressWindows() {
+  if (!generate_->progressWindow) generate_->progressWindow = new GeneratorProgressWindow(this);
+  generate_->progressWindow->show();
+  explanationWindow().show();
+  return *generate_->progressWindow;
 }
+
+ExplanationWindow& MainWindow::explanationWindow() {
+  if (!frmactivity_) frmactivity_ = new ExplainWindow(this);
+  return *frmactivity_;
+}
+
+void MainWindow::requestGenerationStop() { generate_->stop.request(); }
 
 }  // namespace nivora

@@ -16,7 +16,6 @@ class GeneratorProgressWindow;
 
 struct MainWindow::GenerateWiring {
   explicit GenerateWiring(std::function<ExplanationWindow&()> explainWindow) : explanation(std::move(explainWindow)) {}
-  SystemTimeOfDay clock;
   // Seeded once for the whole run, so puzzles made within one tick of the clock still differ.
   SeededRandomSource random{seedFromTimeOfDay(SystemTimeOfDay{})};
   QtEventPump pump{QtEventPump::UserInput::passed};  // between two puzzles

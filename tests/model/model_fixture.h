@@ -16,14 +16,22 @@
 #include "grid/language.h"
 #include "grid/puzzle_text.h"
 #include "grid/refresh_chain.h"
+#include "model/generate_services.h"
 #include "model/guided_commands.h"
+#include "model/library/library_access.h"
 #include "model/main_window_model.h"
 #include "model/main_window_observer.h"
+#include "platform/event_pump.h"
 #include "platform/file_dialog.h"
+#include "platform/generation_windows.h"
 #include "platform/message_box.h"
 #include "platform/monotonic_clock.h"
+#include "platform/progress_text.h"
 #include "platform/puzzle_file_access.h"
+#include "platform/random_source.h"
 #include "platform/secondary_windows.h"
+#include "platform/stop_request.h"
+#include "platform/time_of_day.h"
 #include "platform/window_printer.h"
 
 namespace uitest {
@@ -136,6 +144,47 @@ class RecordingGuidedCommands final : public nivora::GuidedCommands {
   std::vector<std::string> techniqueCommands;
 };
 
+// The time of day a test picks (midnight until it picks one).
+class ChosenTimeOfDay final : public nivora::TimeOfDay {
+ public:
+  double secondsSinceMidnight() const override { return chosen ? chosen->secondsSinceMidnight() : 0.0; }
+  const nivora::TimeOfDay* chosen = nullptr;
+};
+
+// The pump between two generated puzzles that a test picks (none: nothing runs between them).
+class ChosenEventPump final : public nivora::EventPump {
+ public:
+  void processPendingEvents() override {
+    if (chosen) chosen->processPendingEvents();
+  }
+  nivora::EventPump* chosen = nullptr;
+};
+
+// Records the request for the continuous generation's windows and keeps their progress lines.
+class RecordingGenerationWindows final : public nivora::GenerationWindows {
+ public:
+  nivora::ProgressText& showProgressWindows() override {
+    ++shown;
+    return progress;
+  }
+  nivora::ProgressTextBuffer progress;
+  int shown = 0;
+};
+
+// What the generate commands work through: seeded random numbers, and a library without a folder
+// until a test sets one, whose connections wait briefly for a lock another connection holds.
+struct GenerateFakes {
+  nivora::GenerateServices services() { return {random, explanation, stop, clock, library, windows, betweenPuzzles}; }
+
+  nivora::SeededRandomSource random{17};
+  nivora::ProgressTextBuffer explanation;
+  nivora::StopRequest stop;
+  ChosenTimeOfDay clock;
+  nivora::LibraryAccess library{{}, 50};
+  RecordingGenerationWindows windows;
+  ChosenEventPump betweenPuzzles;
+};
+
 // The first puzzle of the project's sample: 29 givens.
 inline constexpr const char* samplePuzzle =
     "083020090000800100029300008000098700070000060006740000300006980002005000010030540";
@@ -187,7 +236,9 @@ class ModelTestWith : public ::testing::Test {
   RecordingPrinter printer;
   RecordingWindows windows;
   RecordingGuidedCommands guided;
-  nivora::MainWindowModel model{grid, context, {messages, clock, dialog, files, printer, windows, guided}};
+  GenerateFakes generating;
+  nivora::MainWindowModel model{
+      grid, context, {messages, clock, dialog, files, printer, windows, guided, generating.services()}};
 };
 
 using ModelTest = ModelTestWith<>;

@@ -51,12 +51,14 @@ class WindowTest : public ::testing::Test {
   ManualClock clock;
   ScriptedFileDialog dialog;
   nivora::QtPuzzleFileAccess files;
+  ChosenTimeOfDay timeOfDay;
   // Where the technique commands find their appliers: the technique table, unless a test sets
   // stand-ins before it runs a command.
   nivora::ApplierLookup standInAppliers;
-  nivora::MainWindow window{grid, context, {messages, clock, dialog, files, [this](const nivora::ApplierRef& ref) {
-                                              return standInAppliers ? standInAppliers(ref) : nivora::tableApplier(ref);
-                                            }}};
+  nivora::MainWindow window{
+      grid, context, {messages, clock, dialog, files, timeOfDay, [this](const nivora::ApplierRef& ref) {
+                        return standInAppliers ? standInAppliers(ref) : nivora::tableApplier(ref);
+                      }}};
   nivora::MainWindowModel& model = window.model();
 };
 

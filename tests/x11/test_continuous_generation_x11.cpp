@@ -65,10 +65,9 @@ TEST(ContinuousGenerationOnX11, TakesAClickAndTheWindowManagersCloseRequestBetwe
   uitest::ManualClock clock;
   uitest::ScriptedFileDialog dialog;
   nivora::QtPuzzleFileAccess files;
-  nivora::MainWindow window{grid, context, {messages, clock, dialog, files}};
-  window.library().setFolder(folder.path());
   const StillClock still;
-  window.model().generate.clock = &still;
+  nivora::MainWindow window{grid, context, {messages, clock, dialog, files, still}};
+  window.library().setFolder(folder.path());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   ASSERT_EQ(X11Session::run({"wmctrl", "-i", "-a", windowId(window)}), 0) << "the window manager manages the window";

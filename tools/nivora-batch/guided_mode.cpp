@@ -111,7 +111,8 @@ struct HeadlessGuide {
   WindowlessServices windowless;
   GoLight light;
   KeptExplanationWindow frmactivity;
-  MainWindowModel model{grid, context, ModelServices{messages, clock, file, file, windowless, windowless, guide}};
+  MainWindowModel model{
+      grid, context, ModelServices{messages, clock, file, file, windowless, windowless, guide, windowless.generate()}};
   GuidedSolving guide{model, light, [this]() -> ExplanationWindow& { return frmactivity; }};
 };
 

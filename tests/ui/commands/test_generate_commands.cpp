@@ -33,12 +33,6 @@ std::string givensText(const nivora::GridState& g) {
 
 class GenerateTest : public ModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    model.generate.random = &random;
-    model.generate.explanation = &explanation;
-  }
-
   // What the core generator makes from the same seed on a grid of its own.
   std::string coreGivens(std::uint64_t seed, bool supersymmetric) {
     nivora::GridState g;
@@ -53,8 +47,8 @@ class GenerateTest : public ModelTest {
     return givensText(g);
   }
 
-  nivora::SeededRandomSource random{17};
-  nivora::ProgressTextBuffer explanation;
+  nivora::SeededRandomSource& random = generating.random;
+  nivora::ProgressTextBuffer& explanation = generating.explanation;
 };
 
 TEST_F(GenerateTest, ANewPuzzleReplacesTheGridWithItsGivensInRedGradedAndReadyToSolve) {
@@ -145,19 +139,15 @@ TEST_F(GenerateTest, AStepWaitingWhenTheMenuItemRunsIsAbandoned) {
   EXPECT_FALSE(model.goLightVisible());
 }
 
-TEST_F(GenerateTest, NothingHappensWithoutRandomNumbersOrAfterTheStopRequest) {
+TEST_F(GenerateTest, NothingIsMadeAfterTheStopRequestAndNoRunStartsWithoutALibrary) {
   putPuzzle(samplePuzzle);
-  model.generate.random = nullptr;
-  EXPECT_FALSE(model.generateNewPuzzle());
+  EXPECT_FALSE(model.genera_e_conta().has_value());  // the library has no folder
+  EXPECT_EQ(generating.windows.shown, 0);
   std::string sample = samplePuzzle;
   std::replace(sample.begin(), sample.end(), '0', '.');
   EXPECT_EQ(givensText(grid), sample);
-  EXPECT_FALSE(model.genera_e_conta().has_value());
 
-  model.generate.random = &random;
-  nivora::StopRequest stop;
-  stop.request();
-  model.generate.stop = &stop;
+  generating.stop.request();
   EXPECT_FALSE(model.generateNewPuzzle());
 }
 
@@ -196,10 +186,6 @@ class ContinuousTest : public GenerateTest {
   void SetUp() override {
     GenerateTest::SetUp();
     library.setFolder(folder.path());
-    model.generate.library = [this] { return library.store(); };
-    model.generate.progress = &progress;
-    model.generate.showProgressWindows = [this] { ++windowsShown; };
-    model.generate.stop = &stop;
   }
 
   std::vector<nivora::LibraryRecord> everyRecord() {
@@ -211,10 +197,10 @@ class ContinuousTest : public GenerateTest {
   }
 
   TempFolder folder;
-  nivora::LibraryAccess library;
-  nivora::ProgressTextBuffer progress;
-  nivora::StopRequest stop;
-  int windowsShown = 0;
+  nivora::LibraryAccess& library = generating.library;
+  const nivora::ProgressTextBuffer& progress = generating.windows.progress;
+  nivora::StopRequest& stop = generating.stop;
+  const int& windowsShown = generating.windows.shown;
 };
 
 // The times of the progress lines " tempo totale, secondi ", newest first.
@@ -229,7 +215,7 @@ std::vector<double> totalTimes(const std::string& text) {
 TEST_F(ContinuousTest, PuzzlesAreStoredUntilTheTimeLimitAcrossMidnight) {
   // Started at 23:00, every reading of the clock 6000 s after the one before.
   const SteppingTimeOfDay timeOfDay(23 * 3600.0, 6000.0);
-  model.generate.clock = &timeOfDay;
+  generating.clock.chosen = &timeOfDay;
   model.setControlChecked("Check1", true);
   context.filelibreria = true;
 
@@ -259,9 +245,9 @@ TEST_F(ContinuousTest, PuzzlesAreStoredUntilTheTimeLimitAcrossMidnight) {
 
 TEST_F(ContinuousTest, TheStopRequestEndsTheRunAfterAPuzzleAndKeepsWhatWasStored) {
   const SteppingTimeOfDay still(3600.0, 0.0);
-  model.generate.clock = &still;
+  generating.clock.chosen = &still;
   StoppingPump pump(stop, 4);
-  model.generate.pump = &pump;
+  generating.betweenPuzzles.chosen = &pump;
   nivora::NoEventPump before;
   context.pump = &before;
 
@@ -286,7 +272,7 @@ TEST_F(ContinuousTest, TheStopRequestEndsTheRunAfterAPuzzleAndKeepsWhatWasStored
 // puzzle is stored, its record's fields. A click on the key there starts no second run.
 TEST_F(ContinuousTest, TheMainWindowShowsEachPuzzleOfTheRunAndTakesNoSecondRun) {
   const SteppingTimeOfDay still(3600.0, 0.0);
-  model.generate.clock = &still;
+  generating.clock.chosen = &still;
   model.setControlChecked("Check1", true);
   struct BetweenPuzzles final : nivora::EventPump {
     void processPendingEvents() override { run(); }
@@ -314,7 +300,7 @@ TEST_F(ContinuousTest, TheMainWindowShowsEachPuzzleOfTheRunAndTakesNoSecondRun) 
     storedBefore = records.size();
     if (puzzles == 3) stop.request();
   };
-  model.generate.pump = &between;
+  generating.betweenPuzzles.chosen = &between;
 
   const std::optional<nivora::ContinuousOutcome> outcome = model.genera_e_conta();
   ASSERT_TRUE(outcome.has_value());
@@ -327,12 +313,10 @@ TEST_F(ContinuousTest, TheMainWindowShowsEachPuzzleOfTheRunAndTakesNoSecondRun) 
 // and stores nothing half.
 TEST_F(ContinuousTest, ALibraryThatRefusesARecordStopsTheRunAndSaysWhy) {
   const SteppingTimeOfDay timeOfDay(3600.0, 6000.0);  // ends a run that the lock did not stop
-  model.generate.clock = &timeOfDay;
-  nivora::LibraryAccess waitsBriefly(folder.path(), 50);
-  model.generate.library = [&] { return waitsBriefly.store(); };
-  ASSERT_NE(waitsBriefly.store(), nullptr);
+  generating.clock.chosen = &timeOfDay;
+  ASSERT_NE(library.store(), nullptr);  // its connections wait briefly for a lock
 
-  SQLite::Database holder(waitsBriefly.path(), SQLite::OPEN_READWRITE);
+  SQLite::Database holder(library.path(), SQLite::OPEN_READWRITE);
   holder.exec("BEGIN IMMEDIATE");
   EXPECT_FALSE(model.genera_e_conta().has_value());
   holder.exec("ROLLBACK");
@@ -343,8 +327,8 @@ TEST_F(ContinuousTest, ALibraryThatRefusesARecordStopsTheRunAndSaysWhy) {
 
 TEST_F(ContinuousTest, NothingRunsWithoutALibrary) {
   const SteppingTimeOfDay still(3600.0, 0.0);
-  model.generate.clock = &still;
-  model.generate.library = [] { return static_cast<nivora::LibraryStore*>(nullptr); };
+  generating.clock.chosen = &still;
+  library.setFolder({});
   EXPECT_FALSE(model.genera_e_conta().has_value());
   EXPECT_EQ(windowsShown, 0);
 }

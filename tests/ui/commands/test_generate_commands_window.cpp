@@ -86,7 +86,7 @@ TEST_F(GenerateWindowTest, TheGenerateKeyShowsTheNewGivensInRed) {
 
 TEST_F(GenerateWindowTest, ContinuousGenerationFillsTheLibraryUntilItsTimeLimit) {
   const SteppingClock clock(8 * 3600.0, 6000.0);
-  model.generate.clock = &clock;
+  timeOfDay.chosen = &clock;
   find<QAction>(QStringLiteral("continuo"))->trigger();
 
   nivora::GeneratorProgressWindow* progress = progressWindow();
@@ -110,7 +110,7 @@ TEST_F(GenerateWindowTest, ContinuousGenerationFillsTheLibraryUntilItsTimeLimit)
 
 TEST_F(GenerateWindowTest, ClosingTheWindowEndsContinuousGenerationAndKeepsWhatWasStored) {
   const SteppingClock still(8 * 3600.0, 0.0);  // the time limit never comes
-  model.generate.clock = &still;
+  timeOfDay.chosen = &still;
   int ticks = 0;
   QTimer closer;
   closer.setInterval(0);

@@ -15,12 +15,8 @@ class GivensShownTest : public CommandTest {
  protected:
   void SetUp() override {
     CommandTest::SetUp();
-    model.generate.random = &random;
-    model.generate.explanation = &explanation;
+    generating.random = nivora::SeededRandomSource(5);
   }
-
-  nivora::SeededRandomSource random{5};
-  nivora::ProgressTextBuffer explanation;
 };
 
 TEST_F(GivensShownTest, EveryRoadShowsEveryGivenWhateverThePencilMarkState) {
