@@ -59,6 +59,10 @@ int cellOfName(const QObject* o, const char* prefix) {
   return ok ? index : -1;
 }
 
+bool isTrafficLight(const QObject* watched) {
+  const QString& name = watched->objectName();
+  return name == QLatin1String("Pictgo") || name == QLatin1String("Pictalt") || name == QLatin1String("Picthelp");
+}
 }  // namespace
 
 QString programTitle() { return QStringLiteral("Nivora 0.1"); }
@@ -610,7 +614,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
+  QEvent::Type type = event->type();
+  // A second click on a light within the double-click time comes as a double-click instead of a
+  // press: it is a click all the same, and answers the wait that is open.
+  if (type == QEvent::MouseButtonDblClick && isTrafficLight(watched)) type = QEvent::MouseButtonPress;
   if (type == QEvent::MouseButtonDblClick && watched == controls_["Frame1"]) {
     model_->Frame1_DblClick();
     return true;

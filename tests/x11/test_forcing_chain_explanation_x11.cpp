@@ -1,7 +1,7 @@
 // A forcing chain explained on a real X server with a window manager: the user clicks explain and
-// then go through the X server, and halfway through the chain the explanation window stands
-// beside the main window (moved onto the screen where it would not fit), at its top, while the
-// grid colours the nodes reached so far. A screenshot of the whole screen is kept.
+// then go through the X server, quickly, and halfway through the chain the explanation window
+// stands beside the main window (moved onto the screen where it would not fit), at its top, while
+// the grid colours the nodes reached so far. A screenshot of the whole screen is kept.
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,9 +42,16 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
 
   // The explanation window is made with the first explanation.
   auto explanation = [&] { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); };
+  QPoint pointer;
   auto clickPicture = [&](const char* name) {
     auto* picture = window.findChild<QLabel*>(QString::fromLatin1(name));
     const QPoint at = picture->mapToGlobal(picture->rect().center());
+    if (at == pointer) {
+      // The pointer stays: clicks in quick succession on one light come as double-clicks.
+      X11Session::run({"xdotool", "click", "1"});
+      return;
+    }
+    pointer = at;
     // Away first: a synchronous move to where the pointer already stands never reports.
     X11Session::run({"xdotool", "mousemove", "--sync", "0", "0", "mousemove", "--sync", std::to_string(at.x()),
                      std::to_string(at.y()), "click", "1"});
@@ -60,38 +67,29 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
   bool startGreen = false;
   QImage shot;
   int lastState = -1;
-  int staleTicks = 0;
   QTimer user;
-  // Clicks further apart than the double-click time: each one is a press.
-  user.setInterval(700);
+  // The user answers each stage as soon as it shows, well within the double-click time.
+  user.setInterval(50);
   QObject::connect(&user, &QTimer::timeout, [&] {
     if (!model.goLightVisible() || window.guide().step().lightState != 0) return;
-    // A click the window system lost (the window manager may take one to focus a window) is given
-    // again after a few ticks without progress.
-    const bool explanationShown = explanation() && explanation()->isVisible();
-    if (!explanationShown) {
-      if (explained && ++staleTicks < 4) return;
-      staleTicks = 0;
+    if (!explanation() || !explanation()->isVisible()) {
+      if (!explained) clickPicture("Picthelp");
       explained = true;
-      clickPicture("Picthelp");
       return;
     }
-    // Each stage once: its text grows by a line a stage.
+    // Each stage once: its text grows by a line a stage. A click that never arrives leaves the
+    // explanation where it stands, and the watchdog ends the test.
     const int lines = explanation()->findChild<QPlainTextEdit*>()->blockCount();
-    if (lines == lastState) {
-      if (++staleTicks < 4) return;
-    } else {
-      if (stagesAnswered == halfway) {
-        halfwayText = explanation()->findChild<QPlainTextEdit*>()->toPlainText();
-        mainFrame = window.frameGeometry();
-        explanationFrame = explanation()->frameGeometry();
-        startGreen = model.candidate(10 * guidetest::rc(4, 4) + 8).backColour == nivora::colourGreen;
-        shot = window.screen()->grabWindow(0).toImage();
-      }
-      lastState = lines;
-      ++stagesAnswered;
+    if (lines == lastState) return;
+    if (stagesAnswered == halfway) {
+      halfwayText = explanation()->findChild<QPlainTextEdit*>()->toPlainText();
+      mainFrame = window.frameGeometry();
+      explanationFrame = explanation()->frameGeometry();
+      startGreen = model.candidate(10 * guidetest::rc(4, 4) + 8).backColour == nivora::colourGreen;
+      shot = window.screen()->grabWindow(0).toImage();
     }
-    staleTicks = 0;
+    lastState = lines;
+    ++stagesAnswered;
     clickPicture("Pictgo");
   });
   QTimer::singleShot(std::chrono::minutes(3), &window, [&] {

@@ -56,11 +56,14 @@ class TechniqueCommandTest : public CommandWindowTest {
     ran.push_back(name);
     if (!finds.count(name)) return;
     guide.grid().stepFound = true;
-    guide.showStep("shown by " + name, "");
+    if (beforeItsWait) beforeItsWait(name);
+    answers.push_back(guide.showStep("shown by " + name, ""));
   }
 
   std::vector<std::string> ran;
   std::set<std::string> finds;
+  std::vector<nivora::LightAnswer> answers;
+  std::function<void(const std::string&)> beforeItsWait;  // what the user does while no wait is open
 };
 
 struct CommandCase {
@@ -114,6 +117,52 @@ TEST_F(TechniqueCommandTest, EachCommandRunsTheAppliersOfItsRowAndChainsStopAtAS
     }
     EXPECT_EQ(ran, k.ran);
     EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+// Two steps in a row, answered quickly: the second click on a light comes within the double-click
+// time, as a double-click. It answers the open wait like any click; a click given while no wait is
+// open is not kept for the next one.
+TEST_F(TechniqueCommandTest, ASecondQuickClickOnALightAnswersTheNextStepAndNoneIsKeptForALaterWait) {
+  using nivora::LightAnswer;
+  auto click = [this](const char* picture) { return [this, picture] { LightScript::click(window, picture); }; };
+  auto doubleClick = [this](const char* picture) {
+    return [this, picture] { QTest::mouseDClick(find<QLabel>(picture), Qt::LeftButton); };
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> first, second;
+    const char* betweenTheWaits;  // a light double-clicked before the second wait opens, or none
+    std::vector<LightAnswer> answers;
+  };
+  const std::vector<Case> cases = {
+      {"go, then go quickly", click("Pictgo"), doubleClick("Pictgo"), nullptr, {LightAnswer::go, LightAnswer::go}},
+      {"go, then stop quickly", click("Pictgo"), doubleClick("Pictalt"), nullptr, {LightAnswer::go, LightAnswer::stop}},
+      {"stop, then stop quickly",
+       click("Pictalt"),
+       doubleClick("Pictalt"),
+       nullptr,
+       {LightAnswer::stop, LightAnswer::stop}},
+      {"go before the second wait opens, then stop",
+       click("Pictalt"),
+       click("Pictalt"),
+       "Pictgo",
+       {LightAnswer::stop, LightAnswer::stop}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ran.clear();
+    answers.clear();
+    finds = {"findtriple", "findquad"};
+    beforeItsWait = [&](const std::string& applier) {
+      if (k.betweenTheWaits && applier == "findquad") doubleClick(k.betweenTheWaits)();
+    };
+    {
+      LightScript light(window, {k.first, k.second});
+      clickCommand("mnutriplet");
+    }
+    EXPECT_EQ(answers, k.answers);
+    EXPECT_FALSE(model.goLightVisible());
   }
 }
 
