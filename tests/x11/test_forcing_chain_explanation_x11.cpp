@@ -32,7 +32,8 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
   uitest::ManualClock clock;
   uitest::ScriptedFileDialog dialog;
   nivora::QtPuzzleFileAccess files;
-  nivora::MainWindow window{grid, context, {messages, clock, dialog, files}};
+  uitest::ChosenTimeOfDay timeOfDay;  // no generation runs here
+  nivora::MainWindow window{grid, context, {messages, clock, dialog, files, timeOfDay}};
   nivora::MainWindowModel& model = window.model();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -165,6 +165,12 @@ bool ForcingNetBuilder::addNode(int x, int e, bool on, bool withAntecedents) {
   return false;
 }
 
+[[gnu::always_inline]] inline const ForcingNetBuilder::HouseLinks& ForcingNetBuilder::houseLinks(int cell, int digit) {
+  HouseLinks& links = houseLinks_[candidateKey(cell, digit)];
+  if (links.loadStamp != loadStamp_) findHouseLinks(links, cell, digit);
+  return links;
+}
+
 bool ForcingNetBuilder::expand(int head) {
   const int y = nodes_[head].cell, d = nodes_[head].digit;
   const bool on = nodes_[head].on;
@@ -222,9 +228,7 @@ bool ForcingNetBuilder::expand(int head) {
   return false;
 }
 
-const ForcingNetBuilder::HouseLinks& ForcingNetBuilder::houseLinks(int cell, int digit) {
-  HouseLinks& links = houseLinks_[candidateKey(cell, digit)];
-  if (links.loadStamp == loadStamp_) return links;
+void ForcingNetBuilder::findHouseLinks(HouseLinks& links, int cell, int digit) {
   links.loadStamp = loadStamp_;
   links.peerCount = links.partnerCount = 0;
   links.peerCells = {};
@@ -241,7 +245,6 @@ const ForcingNetBuilder::HouseLinks& ForcingNetBuilder::houseLinks(int cell, int
       if (pair) links.partners[links.partnerCount++] = static_cast<std::uint8_t>(x);
     }
   }
-  return links;
 }
 
 ForcingNetBuilder::ForcingNetBuilder() {

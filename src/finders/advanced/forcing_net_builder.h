@@ -107,6 +107,7 @@ class ForcingNetBuilder {
     std::array<std::uint64_t, 2> peerCells;  // the peers as a cell set
   };
   const HouseLinks& houseLinks(int cell, int digit);
+  void findHouseLinks(HouseLinks& links, int cell, int digit);
   std::array<HouseLinks, 810> houseLinks_;  // stamps cleared on construction
   std::uint32_t loadStamp_ = 0;
 
