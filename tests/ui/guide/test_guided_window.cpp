@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTextBlock>
 
 #include "batch/puzzle_entry.h"
@@ -77,25 +76,19 @@ TEST_F(GuidedWindowTest, ExplainOpensTheLessonBesideTheWindowAndItsGoPlacesTheSi
   QString caption;
   bool besideTheWindow = false;
   bool digitBoxesPainted = false;
-  LightScript light(window,
-                    {[&] { click("Picthelp"); },
-                     [&] {
-                       QWidget* w = explanationWindow();
-                       ASSERT_NE(w, nullptr);
-                       EXPECT_TRUE(w->isVisible());
-                       lesson = explanationText();
-                       caption = w->windowTitle();
-                       // Right of the main window, tops aligned, where that fits the
-                       // screen; else within the screen, as near to that as it can be.
-                       const QRect main = window.frameGeometry();
-                       const QRect screen = window.screen()->availableGeometry();
-                       const QRect beside(QPoint(main.left() + main.width(), main.top()), w->frameGeometry().size());
-                       besideTheWindow = screen.contains(beside) ? w->frameGeometry() == beside
-                                                                 : screen.contains(w->frameGeometry()) &&
-                                                                       w->frameGeometry().right() == screen.right();
-                       digitBoxesPainted = background(digitBox(30)) == QColor(Qt::green);
-                       click("Pictgo");
-                     }});
+  LightScript light(window, {[&] { click("Picthelp"); },
+                             [&] {
+                               QWidget* w = explanationWindow();
+                               ASSERT_NE(w, nullptr);
+                               EXPECT_TRUE(w->isVisible());
+                               lesson = explanationText();
+                               caption = w->windowTitle();
+                               besideTheWindow =
+                                   w->pos() == QPoint(window.frameGeometry().left() + window.frameGeometry().width(),
+                                                      window.frameGeometry().top());
+                               digitBoxesPainted = background(digitBox(30)) == QColor(Qt::green);
+                               click("Pictgo");
+                             }});
   action("suggerisci")->trigger();
 
   EXPECT_TRUE(
