@@ -9,8 +9,7 @@ class ExplanationWindow {
  public:
   virtual ~ExplanationWindow() = default;
   virtual void setCaption(const std::string& caption) = 0;
-  // Top edge at the main window's top, left edge at the main window's left edge plus its width;
-  // moved the least onto the main window's screen where that would leave part of it off screen.
+  // Top edge at the main window's top, left edge at the main window's left edge plus its width.
   virtual void placeBesideMainWindow() = 0;
   // The text of Text3, lines joined by CR LF.
   virtual void setText(const std::string& text) = 0;

@@ -1,14 +1,13 @@
 // A forcing chain explained on a real X server with a window manager: the user clicks explain and
 // then go through the X server, quickly, and halfway through the chain the explanation window
-// stands beside the main window (moved onto the screen where it would not fit), at its top, while
-// the grid colours the nodes reached so far. A screenshot of the whole screen is kept.
+// stands beside the main window, at its top, while the grid colours the nodes reached so far.
+// A screenshot of the whole screen is kept.
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 
 #include "guide/chain_fixtures.h"
@@ -109,11 +108,7 @@ TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithT
   EXPECT_TRUE(halfwayText.contains(QStringLiteral("if r4c4=8")));
   EXPECT_FALSE(halfwayText.contains(QStringLiteral("CONTRADICTION"))) << "the chain is still being played";
   EXPECT_TRUE(startGreen);
-  // Right of the main window where it fits, else moved the least onto the screen.
-  const QRect available = window.screen()->availableGeometry();
-  EXPECT_TRUE(available.contains(explanationFrame)) << "wholly on the screen";
-  const int besideLeft = mainFrame.left() + mainFrame.width();
-  EXPECT_EQ(explanationFrame.left(), std::min(besideLeft, available.right() + 1 - explanationFrame.width()));
+  EXPECT_GE(explanationFrame.left(), mainFrame.right()) << "beside, not over, the grid";
   EXPECT_EQ(explanationFrame.top(), mainFrame.top());
   EXPECT_EQ(grid.candidateText[guidetest::rc(4, 4)], "13479") << "the last go applied the step";
   ASSERT_FALSE(shot.isNull());

@@ -2,10 +2,7 @@
 
 #include <QFont>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include "model/window_placement.h"
 
 namespace nivora {
 
@@ -29,14 +26,7 @@ void ExplainWindow::setCaption(const std::string& caption) { setWindowTitle(QStr
 
 void ExplainWindow::placeBesideMainWindow() {
   const QRect frame = mainWindow_->frameGeometry();
-  // Before its first show this window has no frame yet: it will get one like the main window's.
-  const QSize decorations = mainWindow_->frameGeometry().size() - mainWindow_->geometry().size();
-  const QSize size = isVisible() ? frameGeometry().size() : geometry().size() + decorations;
-  const QRect available = mainWindow_->screen()->availableGeometry();
-  const ScreenPoint at =
-      placeBeside({frame.left(), frame.top(), frame.width(), frame.height()}, size.width(), size.height(),
-                  {available.left(), available.top(), available.width(), available.height()});
-  move(at.x, at.y);
+  move(frame.left() + frame.width(), frame.top());
 }
 
 void ExplainWindow::setText(const std::string& text) {
