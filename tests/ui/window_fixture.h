@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "model/model_fixture.h"
 #include "platform/qt/qt_puzzle_file_access.h"
@@ -36,6 +38,20 @@ class WindowTest : public ::testing::Test {
   QLineEdit* backgroundBox(int c) { return find<QLineEdit>(QStringLiteral("Text2_%1").arg(c)); }
   QLabel* mark(int k) { return find<QLabel>(QStringLiteral("candidate_%1").arg(k)); }
   static bool shown(const QWidget* w) { return w->isVisibleTo(w->parentWidget()); }
+
+  // The explanation window, once a step has opened it.
+  QWidget* explanationWindow() { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); }
+  // The main window with the explanation window to its right, as one picture for a screenshot.
+  QImage mainWithLesson() {
+    const QPixmap main = window.grab();
+    const QPixmap lesson = explanationWindow()->grab();
+    QImage combined(main.width() + lesson.width(), std::max(main.height(), lesson.height()), QImage::Format_RGB32);
+    combined.fill(Qt::darkGray);
+    QPainter painter(&combined);
+    painter.drawPixmap(0, 0, main);
+    painter.drawPixmap(main.width(), 0, lesson);
+    return combined;
+  }
 
   // The marks on screen in cell c as a digit string.
   std::string marksOnScreen(int c) {

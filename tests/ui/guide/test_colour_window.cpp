@@ -2,7 +2,6 @@
 // traffic light, and a screenshot of its explanation in the middle of the chain.
 #include <QDir>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -17,7 +16,6 @@ class ColourWindowTest : public uitest::WindowTest {
  protected:
   void click(const char* picture) { LightScript::click(window, picture); }
   QColor background(QWidget* w) { return w->palette().color(QPalette::Window); }
-  QWidget* explanationWindow() { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); }
   QString explanationText() {
     return explanationWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
   }
@@ -47,14 +45,7 @@ TEST_F(ColourWindowTest, TheChainIsPaintedOnScreenAndItsExplanationIsCapturedMid
                                EXPECT_EQ(background(markOf("r5c2", 1)), QColor(Qt::white));
                                EXPECT_EQ(background(markOf("r4c1", 1)), QColor(Qt::white))
                                    << "the applier's red was reset";
-                               const QPixmap main = window.grab();
-                               const QPixmap lesson = explanationWindow()->grab();
-                               combined = QImage(main.width() + lesson.width(),
-                                                 std::max(main.height(), lesson.height()), QImage::Format_RGB32);
-                               combined.fill(Qt::darkGray);
-                               QPainter painter(&combined);
-                               painter.drawPixmap(0, 0, main);
-                               painter.drawPixmap(main.width(), 0, lesson);
+                               combined = mainWithLesson();
                                // On a real display the whole screen, window frames included.
                                if (QGuiApplication::platformName() == QStringLiteral("xcb"))
                                  screen = QGuiApplication::primaryScreen()->grabWindow(0);

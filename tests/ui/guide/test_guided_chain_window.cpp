@@ -1,7 +1,6 @@
 // A forcing chain explained in the real window on the offscreen platform: the marks the chain has
 // reached are coloured on screen in the middle of its explanation, and a screenshot is kept.
 #include <QDir>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 #include "guide/chain_fixtures.h"
@@ -18,7 +17,6 @@ class GuidedChainWindowTest : public uitest::WindowTest {
   QColor background(QWidget* w) {
     return w->palette().color(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
   }
-  QWidget* explanationWindow() { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); }
   QString explanationText() {
     return explanationWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
   }
@@ -39,14 +37,7 @@ TEST_F(GuidedChainWindowTest, AForcingChainExplainedHalfwayShowsTheNodesReachedS
                                const int second = 10 * t.bestChainCell[2] + t.bestChainDigit[2];
                                secondNodeGreen = background(mark(second)) ==
                                                  (t.bestChainState[2] ? QColor(Qt::green) : QColor(Qt::red));
-                               const QPixmap main = window.grab();
-                               const QPixmap lesson = explanationWindow()->grab();
-                               combined = QImage(main.width() + lesson.width(),
-                                                 std::max(main.height(), lesson.height()), QImage::Format_RGB32);
-                               combined.fill(Qt::darkGray);
-                               QPainter painter(&combined);
-                               painter.drawPixmap(0, 0, main);
-                               painter.drawPixmap(main.width(), 0, lesson);
+                               combined = mainWithLesson();
                                click("Pictgo");
                              },
                              [&] { click("Pictgo"); }, [&] { click("Pictgo"); }, [&] { click("Pictgo"); }});

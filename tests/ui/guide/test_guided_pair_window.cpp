@@ -1,7 +1,6 @@
 // A naked pair through the real window: repeated hints up to the pair, its yellow cells and its
 // lesson beside the window while it waits, and a screenshot of that moment for a person to look at.
 #include <QDir>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 #include "ui/guide/light_script.h"
@@ -10,10 +9,7 @@
 namespace guidetest {
 namespace {
 
-class GuidedPairWindowTest : public uitest::WindowTest {
- protected:
-  QWidget* explanationWindow() { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); }
-};
+class GuidedPairWindowTest : public uitest::WindowTest {};
 
 TEST_F(GuidedPairWindowTest, HintsReachANakedPairWhoseLessonShowsBesideTheWaitingWindow) {
   // A level-6 puzzle of the golden logs: its fifth hint is a naked pair.
@@ -39,14 +35,7 @@ TEST_F(GuidedPairWindowTest, HintsReachANakedPairWhoseLessonShowsBesideTheWaitin
         EXPECT_TRUE(lesson->isVisible());
         const QString text = lesson->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
         EXPECT_TRUE(text.startsWith(QStringLiteral("NAKED PAIR - LEVEL 4"))) << text.toStdString();
-        const QPixmap main = window.grab();
-        const QPixmap explanation = lesson->grab();
-        combined = QImage(main.width() + explanation.width(), std::max(main.height(), explanation.height()),
-                          QImage::Format_RGB32);
-        combined.fill(Qt::darkGray);
-        QPainter painter(&combined);
-        painter.drawPixmap(0, 0, main);
-        painter.drawPixmap(main.width(), 0, explanation);
+        combined = mainWithLesson();
         LightScript::click(window, "Pictgo");
       });
       LightScript::click(window, "Picthelp");

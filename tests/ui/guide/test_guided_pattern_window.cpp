@@ -3,7 +3,6 @@
 // go takes the digit off the screen. Screenshots of each step with its lesson open are saved for a
 // person to look at.
 #include <QDir>
-#include <QPainter>
 
 #include "guide/deleting_step_case.h"
 #include "ui/guide/light_script.h"
@@ -16,17 +15,6 @@ class GuidedPatternWindowTest : public uitest::WindowTest {
  protected:
   QColor background(QWidget* w) {
     return w->palette().color(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
-  }
-  QWidget* explanationWindow() { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); }
-  QImage mainWithLesson() {
-    const QPixmap main = window.grab();
-    const QPixmap lesson = explanationWindow()->grab();
-    QImage combined(main.width() + lesson.width(), std::max(main.height(), lesson.height()), QImage::Format_RGB32);
-    combined.fill(Qt::darkGray);
-    QPainter painter(&combined);
-    painter.drawPixmap(0, 0, main);
-    painter.drawPixmap(main.width(), 0, lesson);
-    return combined;
   }
 };
 

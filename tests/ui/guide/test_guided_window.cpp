@@ -3,7 +3,6 @@
 // single waiting with its lesson open.
 #include <QCoreApplication>
 #include <QDir>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -26,7 +25,6 @@ class GuidedWindowTest : public uitest::WindowTest {
   bool lightsShown() {
     return shown(find<QLabel>("Pictgo")) && shown(find<QLabel>("Pictalt")) && shown(find<QLabel>("Picthelp"));
   }
-  QWidget* explanationWindow() { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); }
   QString explanationText() {
     return explanationWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
   }
@@ -202,14 +200,7 @@ TEST_F(GuidedWindowTest, ScreenshotOfASingleWaitingWithItsLessonOpen) {
                                click("Picthelp");
                              },
                              [&] {
-                               const QPixmap main = window.grab();
-                               const QPixmap lesson = explanationWindow()->grab();
-                               combined = QImage(main.width() + lesson.width(),
-                                                 std::max(main.height(), lesson.height()), QImage::Format_RGB32);
-                               combined.fill(Qt::darkGray);
-                               QPainter painter(&combined);
-                               painter.drawPixmap(0, 0, main);
-                               painter.drawPixmap(main.width(), 0, lesson);
+                               combined = mainWithLesson();
                                click("Pictgo");
                              }});
   action("suggerisci")->trigger();
