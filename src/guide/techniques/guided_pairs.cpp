@@ -126,8 +126,8 @@ void explainNakedPair(GuidedSolving& guide) {
                       "Se due celle di un gruppo (settore riga o colonna), contengono esattamente gli stessi due "
                       "candidati, allora possiamo eliminare i due candidati da tutte le altre celle del gruppo"))
       .separator();
-  const std::string label1 = "r" + num(cellRow[c1]) + "c" + num(cellColumn[c1]);
-  const std::string label2 = "r" + num(cellRow[c2]) + "c" + num(cellColumn[c2]);
+  const std::string label1 = cellLabel(c1);
+  const std::string label2 = cellLabel(c2);
   for (const HouseWords& w : houseWords) {
     const std::string kind = w.kind;
     const bool block = kind == "block";
@@ -226,8 +226,8 @@ void explainHiddenPair(GuidedSolving& guide) {
                       "candidati e nessuna altra cella del gruppo contiene i due candidati, allora possiamo escludere "
                       "tutti gli altri candidati da queste due celle."))
       .separator();
-  const std::string label1 = "r" + num(cellRow[c1]) + "c" + num(cellColumn[c1]);
-  const std::string label2 = "r" + num(cellRow[c2]) + "c" + num(cellColumn[c2]);
+  const std::string label1 = cellLabel(c1);
+  const std::string label2 = cellLabel(c2);
   for (const HouseWords& w : houseWords) {
     if (s.houseKind != w.kind) continue;
     const int house = houseOfCell(w.kind, c1);
