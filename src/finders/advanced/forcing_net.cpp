@@ -18,11 +18,17 @@ constexpr int kMostNodesExpanded = 250;
 constexpr int kFirstPathIndexes = 41;
 constexpr int kRecordedEntries = 40;
 
-int indexChars(int i) { return i < 10 ? 2 : i < 100 ? 3 : i < 1000 ? 4 : 5; }
+// The length of "i," as text, for every node index.
+constexpr auto indexCharsTable = [] {
+  std::array<std::uint8_t, 1000> t{};
+  for (int i = 0; i < 1000; ++i) t[i] = static_cast<std::uint8_t>(i < 10 ? 2 : i < 100 ? 3 : 4);
+  return t;
+}();
+int indexChars(int i) { return indexCharsTable[i]; }
 int candidateKey(int cell, int digit) { return 10 * cell + digit; }
 
 int otherDigit(unsigned mask, int digit) { return std::countr_zero(mask & ~(1u << digit)); }
-bool isSingle(unsigned m) { return m && !(m & (m - 1)); }
+bool isSingle(unsigned m) { return (m != 0) & ((m & (m - 1)) == 0); }
 
 // A cell's house of each kind in the one numbering of the houses, and its bit there.
 struct HousePlace {
@@ -72,10 +78,7 @@ GridParts NetInputs::changesFrom(const NetInputs& before) const {
 }
 
 void ForcingNetBuilder::load(const GridState& g) {
-  if (++loadStamp_ == 0) {
-    for (HouseLinks& links : houseLinks_) links.loadStamp = 0;
-    loadStamp_ = 1;
-  }
+  const NetInputs before = in_;
   for (int c = 0; c < 81; ++c) {
     // The net reads the candidate texts; in a refreshed grid they spell the masks.
     std::uint16_t m = 0;
@@ -91,13 +94,29 @@ void ForcingNetBuilder::load(const GridState& g) {
     for (int h = 0; h < 9; ++h) {
       for (HouseKind kind : houseKinds) in_.positions[kindIndex(kind)][d][h] = positionMask(g, kind, d, h);
     }
+  reloaded_ = loaded_;
+  loaded_ = true;
+  if (!reloaded_) return;
+  // The links of a candidate read its cell, its digit's places in its houses and its peers' cells.
+  changes_ = in_.changesFrom(before);
+  for (int cell = 0; cell < 81; ++cell) {
+    const bool cellChanged = changes_.cells[cell >> 6] >> (cell & 63) & 1;
+    for (int digit = 0; digit <= 9; ++digit) {
+      HouseLinks& links = houseLinks_[candidateKey(cell, digit)];
+      if (links.known && (cellChanged || (changes_.houses[digit] & cellHouses[cell]) ||
+                          (links.peerCells[0] & changes_.cells[0]) || (links.peerCells[1] & changes_.cells[1])))
+        links.known = false;
+    }
+  }
 }
 
 [[gnu::always_inline]] inline void ForcingNetBuilder::appendNode(int x, int e, bool on) {
-  const int index = static_cast<int>(nodes_.size());
-  nodes_.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on,
-                    static_cast<std::uint8_t>(currentAntecedents_), static_cast<std::int16_t>(head_), currentSize_ + 1,
-                    currentChars_ + indexChars(index)});
+  const int index = nodeCount_++;
+  nodes_[index] = {static_cast<std::uint8_t>(x),       static_cast<std::uint8_t>(e),
+                   on,
+                   static_cast<std::uint8_t>(currentAntecedents_),
+                   static_cast<std::int16_t>(head_), currentSize_ + 1,
+                   currentChars_ + indexChars(index)};
 }
 
 void ForcingNetBuilder::collectAntecedents(const int* offNodes, int count) {
@@ -126,62 +145,106 @@ void ForcingNetBuilder::pathOf(int node, std::vector<std::uint16_t>& out) const 
   out.push_back(static_cast<std::uint16_t>(node));
 }
 
-[[gnu::always_inline]] inline void ForcingNetBuilder::reach(int x, int e, bool on) {
-  Reached& r = reached_[candidateKey(x, e)];
-  r.stamp = generation_;
-  r.state = on ? kOn : kOff;
-  r.latestNode = -1;
-  r.firstNode = {-1, -1};
-  r.shortest = {INT32_MAX, INT32_MAX};
+[[gnu::always_inline]] inline void ForcingNetBuilder::reach(int key, int x, int e, bool on) {
+  reached_[key] = {-1, -1};
   (on ? cellOn_ : cellOff_)[x] |= static_cast<std::uint16_t>(1u << e);
-  auto& places = (on ? placesOn_ : placesOff_)[e];
-  for (const HousePlace& place : housePlaces[x]) places[place.house] |= place.bit;
+  auto& undecided = undecidedPlaces_[e];
+  if (on) {
+    for (const HousePlace& place : housePlaces[x]) undecided[place.house] |= kHasOn;
+  } else {
+    for (const HousePlace& place : housePlaces[x]) {
+      undecided[place.house] &= static_cast<std::uint16_t>(~place.bit);
+      placesOff_[e][place.house] |= place.bit;
+    }
+  }
 }
 
 [[gnu::always_inline]] inline bool ForcingNetBuilder::add(int x, int e, bool on, bool withAntecedents) {
   // Most candidates met again already hold this state through a path short enough: nothing to do.
-  const Reached& r = reached_[candidateKey(x, e)];
-  if (r.stamp == generation_ && r.state == (on ? kOn : kOff) && r.shortest[on] < headChars_ + 5) return false;
+  // The tag of the other state or of an earlier net lies at least 2^16 away from this state's base.
+  if (stateTags_[candidateKey(x, e)] - stateBase(on) < static_cast<std::uint64_t>(headChars_ + 5)) return false;
   return addNode(x, e, on, withAntecedents);
 }
 
-bool ForcingNetBuilder::addNode(int x, int e, bool on, bool withAntecedents) {
-  Reached& r = reached_[candidateKey(x, e)];
-  if (r.stamp != generation_) reach(x, e, on);
-  if (r.state != (on ? kOn : kOff)) {
-    if (withAntecedents) takeAntecedents();
-    appendNode(x, e, on);
-    contradicted_ = true;
-    record(*t_, x, e);
-    return true;
+[[gnu::always_inline]] inline bool ForcingNetBuilder::addNode(int x, int e, bool on, bool withAntecedents) {
+  const int key = candidateKey(x, e);
+  const std::uint64_t base = stateBase(on);
+  std::uint64_t tag = stateTags_[key];
+  if (tag >> 32 != generation_) {
+    reach(key, x, e, on);
+    tag = base | kLongestTaggedPath;
+  } else if ((tag ^ base) >> 16) {
+    return contradict(x, e, on, withAntecedents);
   }
-  if (r.shortest[on] < headChars_ + 5) return false;
+  // Here the candidate's shortest path is not short enough (add checked it).
   if (withAntecedents) takeAntecedents();
   appendNode(x, e, on);
-  const auto index = static_cast<std::int16_t>(nodes_.size() - 1);
-  r.latestNode = index;
-  if (r.firstNode[on] < 0) r.firstNode[on] = index;
-  r.shortest[on] = std::min(r.shortest[on], nodes_.back().pathChars);
+  const int index = nodeCount_ - 1;
+  Reached& r = reached_[key];
+  r.latestNode = static_cast<std::int16_t>(index);
+  if (r.firstNode < 0) r.firstNode = static_cast<std::int16_t>(index);
+  const auto shortest = std::min<std::uint64_t>(tag & kLongestTaggedPath, static_cast<std::uint64_t>(nodes_[index].pathChars));
+  stateTags_[key] = base | shortest;
   return false;
+}
+
+[[gnu::noinline]] bool ForcingNetBuilder::contradict(int x, int e, bool on, bool withAntecedents) {
+  if (withAntecedents) takeAntecedents();
+  appendNode(x, e, on);
+  contradicted_ = true;
+  record(*t_, x, e);
+  return true;
 }
 
 [[gnu::always_inline]] inline const ForcingNetBuilder::HouseLinks& ForcingNetBuilder::houseLinks(int cell, int digit) {
   HouseLinks& links = houseLinks_[candidateKey(cell, digit)];
-  if (links.loadStamp != loadStamp_) findHouseLinks(links, cell, digit);
+  if (!links.known) findHouseLinks(links, cell, digit);
   return links;
 }
 
-bool ForcingNetBuilder::expand(int head) {
+[[gnu::always_inline]] inline bool ForcingNetBuilder::forcesHouse(int y, int d) const {
+  // Most OFF nodes force nothing: all three houses are looked at together first.
+  const auto& places = housePlaces[y];
+  const auto& undecided = undecidedPlaces_[d];
+  return isSingle(undecided[places[0].house]) | isSingle(undecided[places[1].house]) |
+         isSingle(undecided[places[2].house]);
+}
+
+bool ForcingNetBuilder::forceHouses(int y, int d) {
+  // The only place left undecided in a house where the others are OFF (and none is ON).
+  for (HouseKind kind : {HouseKind::block, HouseKind::row, HouseKind::column}) {
+    const HousePlace& self = housePlaces[y][kindIndex(kind)];
+    // The head's own candidate is OFF, so never undecided.
+    const unsigned undecided = undecidedPlaces_[d][self.house];
+    if (!isSingle(undecided)) continue;
+    const int house = self.house % 9;
+    int offNodes[9], n = 0;
+    for (unsigned m = placesOff_[d][self.house] & ~self.bit; m; m &= m - 1)
+      offNodes[n++] = reached_[candidateKey(houseCell(kind, house, std::countr_zero(m)), d)].firstNode;
+    collectAntecedents(offNodes, n);
+    if (add(houseCell(kind, house, std::countr_zero(undecided)), d, true, true)) return true;
+  }
+  return false;
+}
+
+[[gnu::always_inline]] inline bool ForcingNetBuilder::expand(int head) {
   const int y = nodes_[head].cell, d = nodes_[head].digit;
   const bool on = nodes_[head].on;
   reads_.addCell(y);
   reads_.houses[d] |= cellHouses[y];
-  const unsigned cands = in_.candidates[y];
-  const int count = in_.candidateCount[y];
+  const HouseLinks& links = houseLinks(y, d);
   if (on) {
-    for (unsigned m = cands & ~(1u << d); m; m &= m - 1)
-      if (add(y, std::countr_zero(m), false, false)) return true;
-  } else if (count == 2) {
+    // Of the peers, only whether they are bivalue cells, and with which candidates.
+    reads_.bivalueCells[0] |= links.peerCells[0];
+    reads_.bivalueCells[1] |= links.peerCells[1];
+    for (int k = 0; k < links.onCount; ++k) {
+      const Consequence& c = links.onConsequences[k];
+      if (add(c.cell, c.digit, c.on, false)) return true;
+    }
+    return false;
+  }
+  const unsigned cands = in_.candidates[y];
+  if (in_.candidateCount[y] == 2) {
     if (add(y, otherDigit(cands, d), true, false)) return true;
   } else if (!(cands & cellOn_[y])) {
     // Cell forcing: the only candidate left undecided when all others are OFF (none may be ON).
@@ -190,48 +253,25 @@ bool ForcingNetBuilder::expand(int head) {
     if (isSingle(undecided)) {
       int offNodes[9], n = 0;
       for (unsigned m = others & cellOff_[y]; m; m &= m - 1)
-        offNodes[n++] = reached_[candidateKey(y, std::countr_zero(m))].firstNode[0];
+        offNodes[n++] = reached_[candidateKey(y, std::countr_zero(m))].firstNode;
       collectAntecedents(offNodes, n);
       if (add(y, std::countr_zero(undecided), true, true)) return true;
     }
   }
-  if (!on) {
-    // House forcing: block, row, column; the only place left undecided when the others are OFF.
-    for (HouseKind kind : {HouseKind::block, HouseKind::row, HouseKind::column}) {
-      const HousePlace& self = housePlaces[y][kindIndex(kind)];
-      if (placesOn_[d][self.house]) continue;
-      // The head's own candidate is OFF, so never undecided.
-      const unsigned undecided = candidatePlaces_[d][self.house] & ~placesOff_[d][self.house];
-      if (!isSingle(undecided)) continue;
-      const int house = self.house % 9;
-      int offNodes[9], n = 0;
-      for (unsigned m = placesOff_[d][self.house] & ~self.bit; m; m &= m - 1)
-        offNodes[n++] = reached_[candidateKey(houseCell(kind, house, std::countr_zero(m)), d)].firstNode[0];
-      collectAntecedents(offNodes, n);
-      if (add(houseCell(kind, house, std::countr_zero(undecided)), d, true, true)) return true;
-    }
-  }
-  const HouseLinks& links = houseLinks(y, d);
-  if (on) {
-    // Of the peers, only whether they are bivalue cells, and with which candidates.
-    reads_.bivalueCells[0] |= links.peerCells[0];
-    reads_.bivalueCells[1] |= links.peerCells[1];
-    for (int k = 0; k < links.peerCount; ++k) {
-      const int x = links.peers[k];
-      if (add(x, d, false, false)) return true;
-      if (in_.candidateCount[x] == 2 && add(x, otherDigit(in_.candidates[x], d), true, false)) return true;
-    }
-  } else {
-    for (int k = 0; k < links.partnerCount; ++k)
-      if (add(links.partners[k], d, true, false)) return true;
-  }
+  if (forcesHouse(y, d) && forceHouses(y, d)) return true;
+  for (int k = 0; k < links.partnerCount; ++k)
+    if (add(links.partners[k], d, true, false)) return true;
   return false;
 }
 
 void ForcingNetBuilder::findHouseLinks(HouseLinks& links, int cell, int digit) {
-  links.loadStamp = loadStamp_;
-  links.peerCount = links.partnerCount = 0;
+  links.known = true;
+  links.onCount = links.partnerCount = 0;
   links.peerCells = {};
+  const auto consequence = [&links](int x, int e, bool on) {
+    links.onConsequences[links.onCount++] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on};
+  };
+  for (unsigned m = in_.candidates[cell] & ~(1u << digit); m; m &= m - 1) consequence(cell, std::countr_zero(m), false);
   for (HouseKind kind : houseKinds) {
     const int house = houseOf(kind, cell);
     const unsigned where = in_.positions[kindIndex(kind)][digit][house];
@@ -240,32 +280,35 @@ void ForcingNetBuilder::findHouseLinks(HouseLinks& links, int cell, int digit) {
     for (unsigned m = where; m; m &= m - 1) {
       const int x = houseCell(kind, house, std::countr_zero(m));
       if (x == cell) continue;
-      links.peers[links.peerCount++] = static_cast<std::uint8_t>(x);
-      links.peerCells[x >> 6] |= std::uint64_t{1} << (x & 63);
       if (pair) links.partners[links.partnerCount++] = static_cast<std::uint8_t>(x);
+      // A peer met again in a later house adds nothing: its nodes were just added or refused.
+      auto& seen = links.peerCells[x >> 6];
+      const std::uint64_t bit = std::uint64_t{1} << (x & 63);
+      if (seen & bit) continue;
+      seen |= bit;
+      consequence(x, digit, false);
+      if (in_.candidateCount[x] == 2) consequence(x, otherDigit(in_.candidates[x], digit), true);
     }
   }
 }
 
 ForcingNetBuilder::ForcingNetBuilder() {
-  // A net stops growing past 250 nodes, after at most one more expansion.
-  nodes_.reserve(512);
-  antecedentStart_.resize(512);
-  // Only the stamps need a start value: every other field is written when its stamp is.
-  for (Reached& r : reached_) r.stamp = 0;
-  for (HouseLinks& links : houseLinks_) links.loadStamp = 0;
+  antecedentStart_.resize(kNodeCapacity);
+  // Only the tags need a start value: every other field is written when its tag is.
+  stateTags_.fill(0);
+  for (HouseLinks& links : houseLinks_) links.known = false;
 }
 
 void ForcingNetBuilder::forgetLastNet() {
   // Candidates stamped by an earlier net count as unreached; the bit sets are cleared.
   if (++generation_ == 0) {
-    for (Reached& r : reached_) r.stamp = 0;
+    stateTags_.fill(0);
     generation_ = 1;
   }
   cellOn_.fill(0);
   cellOff_.fill(0);
-  for (auto* table : {&placesOn_, &placesOff_})
-    for (auto& digit : *table) digit.fill(0);
+  for (auto& digit : placesOff_) digit.fill(0);
+  undecidedPlaces_ = candidatePlaces_;
 }
 
 void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
@@ -273,21 +316,20 @@ void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
   t.chainScore = 80;
   t.netNodeCount = 80;
   forgetLastNet();
-  nodes_.clear();
+  nodeCount_ = 0;
   antecedentNodes_.clear();
   reads_ = {};
   reads_.addCell(cell);
   contradicted_ = false;
-  nodes_.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit), true, 0, 0, 1, 2});
-  reach(cell, digit, true);
-  reached_[candidateKey(cell, digit)].shortest[1] = 2;
-  reached_[candidateKey(cell, digit)].firstNode[1] = 0;
-  for (head_ = 0; head_ < static_cast<int>(nodes_.size()) && static_cast<int>(nodes_.size()) <= kMostNodesExpanded;
-       ++head_) {
+  nodes_[nodeCount_++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit), true, 0, 0, 1, 2};
+  const int key = candidateKey(cell, digit);
+  reach(key, cell, digit, true);
+  stateTags_[key] = stateBase(true) | 2;
+  reached_[key].firstNode = 0;
+  for (head_ = 0; head_ < nodeCount_ && nodeCount_ <= kMostNodesExpanded; ++head_) {
     const Node& h = nodes_[head_];
     if (h.pathChars >= kLongestExpandedPath) continue;
     headChars_ = h.pathChars;
-    if (antecedentStart_.size() <= static_cast<std::size_t>(head_)) antecedentStart_.resize(2 * head_ + 64);
     antecedentStart_[head_] = static_cast<int>(antecedentNodes_.size());
     currentAntecedents_ = 0;
     currentSize_ = h.pathSize;
@@ -296,23 +338,22 @@ void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
   }
 }
 
-bool ForcingNetBuilder::recordPath(ChainTables& t, const std::vector<std::uint16_t>& path, int& n, int& distinct) {
+bool ForcingNetBuilder::recordPath(ChainTables& t, const std::vector<std::uint16_t>& path, RecordedSoFar& so) {
   for (const int index : path) {
     const Node& i = nodes_[index];
-    bool known = false, cellKnown = false;
-    for (int j = 0; j < n; ++j) {
-      const bool sameCell = t.bestChainCell[j] == i.cell;
-      known = known || (sameCell && t.bestChainDigit[j] == i.digit && t.bestChainState[j] == i.on);
-      cellKnown = cellKnown || sameCell;
-    }
-    if (known) continue;
+    const int entry = 2 * candidateKey(i.cell, i.digit) + i.on;
+    if (so.entries.test(entry)) continue;
     // A first path of more distinct nodes than the table holds: the net is too large.
-    if (n == kRecordedEntries) return false;
-    if (!cellKnown) ++distinct;
-    t.bestChainCell[n] = i.cell;
-    t.bestChainDigit[n] = i.digit;
-    t.bestChainState[n] = i.on;
-    ++n;
+    if (so.count == kRecordedEntries) return false;
+    so.entries.set(entry);
+    if (!so.cells.test(i.cell)) {
+      so.cells.set(i.cell);
+      ++so.distinctCells;
+    }
+    t.bestChainCell[so.count] = i.cell;
+    t.bestChainDigit[so.count] = i.digit;
+    t.bestChainState[so.count] = i.on;
+    ++so.count;
   }
   return true;
 }
@@ -321,7 +362,7 @@ void ForcingNetBuilder::record(ChainTables& t, int x, int e) {
   t.bestChainCell.assign(kRecordedEntries, 0);
   t.bestChainDigit.assign(kRecordedEntries + 1, 0);
   t.bestChainState.assign(kRecordedEntries + 1, false);
-  int n = 0, distinct = 0;
+  RecordedSoFar so;
   // The first state of the candidate was given by its latest node; the assumption itself can
   // never be contradicted (node 0's expansion turns everything that could contradict it OFF).
   const int first = reached_[candidateKey(x, e)].latestNode;
@@ -329,18 +370,18 @@ void ForcingNetBuilder::record(ChainTables& t, int x, int e) {
   if (nodes_[first].pathSize > kFirstPathIndexes) return;
   scratch_.clear();
   pathOf(first, scratch_);
-  if (!recordPath(t, scratch_, n, distinct)) return;
-  const int second = static_cast<int>(nodes_.size()) - 1;
-  if (n + nodes_[second].pathSize > kRecordedEntries) return;
+  if (!recordPath(t, scratch_, so)) return;
+  const int second = nodeCount_ - 1;
+  if (so.count + nodes_[second].pathSize > kRecordedEntries) return;
   scratch_.clear();
   pathOf(second, scratch_);
-  recordPath(t, scratch_, n, distinct);
-  t.netNodeCount = n - 1;
-  t.chainScore = distinct;
+  recordPath(t, scratch_, so);
+  t.netNodeCount = so.count - 1;
+  t.chainScore = so.distinctCells;
 }
 
 void ForcingNetBuilder::exportNodes(ChainTables& t) {
-  const std::size_t count = nodes_.size();
+  const auto count = static_cast<std::size_t>(nodeCount_);
   t.chainCell.resize(count);
   t.chainDigit.resize(count);
   t.chainState.resize(count);
@@ -352,14 +393,15 @@ void ForcingNetBuilder::exportNodes(ChainTables& t) {
     t.chainDigit[i] = n.digit;
     t.chainState[i] = n.on;
     t.chainParent[i] = n.parent;
+    // A node's path is its parent's, then its antecedents' paths, then itself: all of earlier nodes.
     std::string& path = t.chainPath[i];
     path.clear();
-    scratch_.clear();
-    pathOf(static_cast<int>(i), scratch_);
-    for (const int index : scratch_) {
-      path += std::to_string(index);
-      path += ',';
+    if (i != 0) {
+      path += t.chainPath[n.parent];
+      for (int j = 0; j < n.antecedentCount; ++j) path += t.chainPath[antecedentNodes_[antecedentStart_[n.parent] + j]];
     }
+    path += std::to_string(i);
+    path += ',';
   }
 }
 

@@ -5,6 +5,7 @@
 // are tables. One net costs a few microseconds; the nets, paths and records are those of the
 // step-by-step description.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -53,8 +54,9 @@ class ForcingNetBuilder {
   void exportNodes(ChainTables& t);
   // The number of candidates of a cell, as the net counts them.
   int candidateCount(CellIndex c) const { return in_.candidateCount[c]; }
-  // The grid as last loaded.
-  const NetInputs& inputs() const { return in_; }
+  // Whether the builder was loaded before the last load, and what that load changed.
+  bool reloaded() const { return reloaded_; }
+  const GridParts& lastChanges() const { return changes_; }
   // What the last net read of the grid: no change elsewhere can change that net.
   const GridParts& lastReads() const { return reads_; }
   // Whether the last net ended in a contradiction (recorded or too large to record).
@@ -70,6 +72,15 @@ class ForcingNetBuilder {
     int pathSize;   // indexes in its path
     int pathChars;  // length of its path as text
   };
+  // A net stops growing past 250 nodes, after at most one more expansion (48 nodes at most).
+  static constexpr int kNodeCapacity = 320;
+
+  // A candidate and the state a node gives it.
+  struct Consequence {
+    std::uint8_t cell;
+    std::uint8_t digit;
+    bool on;
+  };
 
   // Clears the working tables where the last net wrote them.
   void forgetLastNet();
@@ -78,8 +89,12 @@ class ForcingNetBuilder {
   // true when it contradicts the candidate's state, which records the net and ends the build.
   bool add(int x, int e, bool on, bool withAntecedents);
   bool addNode(int x, int e, bool on, bool withAntecedents);
+  bool contradict(int x, int e, bool on, bool withAntecedents);
+  // The house forcing of an OFF node (y, d): block, row, column.
+  bool forcesHouse(int y, int d) const;
+  bool forceHouses(int y, int d);
   // Gives a candidate its first state.
-  void reach(int x, int e, bool on);
+  void reach(int key, int x, int e, bool on);
   void appendNode(int x, int e, bool on);
   // The antecedent text: the paths of the given OFF nodes, joined.
   void collectAntecedents(const int* offNodes, int count);
@@ -88,44 +103,61 @@ class ForcingNetBuilder {
   // The indexes of a node's path, appended to out.
   void pathOf(int node, std::vector<std::uint16_t>& out) const;
   void record(ChainTables& t, int x, int e);
-  bool recordPath(ChainTables& t, const std::vector<std::uint16_t>& path, int& n, int& distinct);
+  // The entries recorded so far: their (cell, digit, state) and cells.
+  struct RecordedSoFar {
+    int count = 0, distinctCells = 0;
+    std::bitset<1620> entries;
+    std::bitset<81> cells;
+  };
+  bool recordPath(ChainTables& t, const std::vector<std::uint16_t>& path, RecordedSoFar& so);
 
   NetInputs in_;
   // Per digit and house (rows 0..8, columns 9..17, blocks 18..26): the positions holding the digit
   // as a candidate.
   std::array<std::array<std::uint16_t, 27>, 10> candidatePlaces_{};
 
-  // Where the house rules lead from a node of a candidate (cell, digit), in the order they are
-  // tried (row, column, block; positions ascending): an ON node turns the digit OFF in the other
-  // cells of every house where it has several places, an OFF node turns it ON in the other place of
-  // every house where it has two. Worked out on first use after each load.
+  // Where the cell and house rules lead from a node of a candidate (cell, digit), in the order
+  // they are tried. An ON node turns the cell's other candidates OFF, then, in the other cells of
+  // every house where the digit has several places (row, column, block; positions ascending; a
+  // cell met twice counts once), turns the digit OFF and, in a bivalue cell, its other candidate
+  // ON. An OFF node turns the digit ON in the other place of every house where it has two.
+  // Worked out on first use, kept by the next load unless what they read changed.
   struct HouseLinks {
-    std::uint32_t loadStamp;
-    std::uint8_t peerCount, partnerCount;
-    std::array<std::uint8_t, 24> peers;
+    bool known;
+    std::uint8_t onCount, partnerCount;
     std::array<std::uint8_t, 3> partners;
     std::array<std::uint64_t, 2> peerCells;  // the peers as a cell set
+    std::array<Consequence, 8 + 2 * 20> onConsequences;
   };
   const HouseLinks& houseLinks(int cell, int digit);
   void findHouseLinks(HouseLinks& links, int cell, int digit);
-  std::array<HouseLinks, 810> houseLinks_;  // stamps cleared on construction
-  std::uint32_t loadStamp_ = 0;
+  std::array<HouseLinks, 810> houseLinks_;  // none known on construction
+  bool loaded_ = false, reloaded_ = false;
+  GridParts changes_;  // what the last load changed
 
-  // What the net knows of a candidate (cell, digit); valid only while it carries the stamp of the
-  // current net. Per state (OFF, ON): the shortest path text of its nodes and its lowest node.
+  // What the net knows of a candidate (cell, digit), valid only while its tag carries the number
+  // of the current net: the tag holds that number, the candidate's first state (a node of the
+  // other state ends the net) and the shortest path text of its nodes, capped, so that one
+  // subtraction tells whether a node adds nothing. Beside it, the candidate's first and latest
+  // nodes (-1 none).
+  static constexpr int kLongestTaggedPath = 0xffff;
+  std::uint64_t stateBase(bool on) const { return std::uint64_t{generation_} << 32 | std::uint64_t{on ? 1u : 2u} << 16; }
+  std::array<std::uint64_t, 810> stateTags_;  // cleared on construction
   struct Reached {
-    std::uint32_t stamp;
-    std::uint8_t state;       // the first state: 1 ON, 2 OFF
-    std::int16_t latestNode;  // the node added last, -1 none
-    std::array<std::int16_t, 2> firstNode;
-    std::array<std::int32_t, 2> shortest;
+    std::int16_t latestNode;
+    std::int16_t firstNode;
   };
-  std::array<Reached, 810> reached_;  // stamps cleared on construction
+  std::array<Reached, 810> reached_;
   std::uint32_t generation_ = 0;
   // The first states again as bit sets: digits per cell, positions per digit and house.
   std::array<std::uint16_t, 81> cellOn_{}, cellOff_{};
-  std::array<std::array<std::uint16_t, 27>, 10> placesOn_{}, placesOff_{};
-  std::vector<Node> nodes_;
+  std::array<std::array<std::uint16_t, 27>, 10> placesOff_{};
+  // Per digit and house: the places neither ON nor OFF, with kHasOn set once a place is ON (so that
+  // the house never counts as having a single undecided place again).
+  static constexpr std::uint16_t kHasOn = 0xc000;
+  std::array<std::array<std::uint16_t, 27>, 10> undecidedPlaces_{};
+  std::array<Node, kNodeCapacity> nodes_;
+  int nodeCount_ = 0;
   // A path is never copied: a node's path is its parent's path, then the paths of the first
   // antecedentCount antecedent nodes met while the parent was expanded, then its own index.
   std::vector<int> antecedentNodes_;  // per expanded head, in expansion order

@@ -10,14 +10,11 @@ thread_local std::unique_ptr<ForcingNetMemo> idleMemo;
 
 ForcingNetBuilder& ForcingNetMemo::load(const GridState& g) {
   builder_.load(g);
-  const NetInputs& now = builder_.inputs();
-  if (loaded_) {
-    const GridParts changes = now.changesFrom(last_);
+  if (builder_.reloaded()) {
+    const GridParts& changes = builder_.lastChanges();
     for (Entry& e : entries_)
       if (e.known && e.reads.meets(changes)) e.known = false;
   }
-  last_ = now;
-  loaded_ = true;
   return builder_;
 }
 

@@ -37,8 +37,6 @@ class ForcingNetMemo {
   };
 
   ForcingNetBuilder builder_;
-  bool loaded_ = false;
-  NetInputs last_;
   std::array<Entry, 810> entries_{};
 };
 
