@@ -28,7 +28,8 @@ int indexChars(int i) { return indexCharsTable[i]; }
 int candidateKey(int cell, int digit) { return 10 * cell + digit; }
 
 int otherDigit(unsigned mask, int digit) { return std::countr_zero(mask & ~(1u << digit)); }
-bool isSingle(unsigned m) { return (m != 0) & ((m & (m - 1)) == 0); }
+// One bit set: below the lowest set bit, m - 1 keeps m's higher bits, which only a single bit lacks.
+bool isSingle(unsigned m) { return (m ^ (m - 1)) > m - 1; }
 
 // A cell's house of each kind in the one numbering of the houses, and its bit there.
 struct HousePlace {
@@ -130,6 +131,8 @@ void ForcingNetBuilder::collectAntecedents(const int* offNodes, int count) {
 }
 
 void ForcingNetBuilder::takeAntecedents() {
+  // Only nodes with antecedents read where their head's antecedents begin.
+  if (currentAntecedents_ == 0) antecedentStart_[head_] = static_cast<int>(antecedentNodes_.size());
   antecedentNodes_.insert(antecedentNodes_.end(), pending_.begin(), pending_.begin() + pendingCount_);
   currentAntecedents_ += pendingCount_;
   currentSize_ += pendingSize_;
@@ -330,7 +333,6 @@ void ForcingNetBuilder::build(ChainTables& t, int digit, CellIndex cell) {
     const Node& h = nodes_[head_];
     if (h.pathChars >= kLongestExpandedPath) continue;
     headChars_ = h.pathChars;
-    antecedentStart_[head_] = static_cast<int>(antecedentNodes_.size());
     currentAntecedents_ = 0;
     currentSize_ = h.pathSize;
     currentChars_ = h.pathChars;
