@@ -240,9 +240,20 @@ bool ForcingNetBuilder::forceHouses(int y, int d) {
     // Of the peers, only whether they are bivalue cells, and with which candidates.
     reads_.bivalueCells[0] |= links.peerCells[0];
     reads_.bivalueCells[1] |= links.peerCells[1];
-    for (int k = 0; k < links.onCount; ++k) {
-      const Consequence& c = links.onConsequences[k];
-      if (add(c.cell, c.digit, c.on, false)) return true;
+    // The consequences are distinct candidates, so a node added for one never changes whether
+    // another adds anything: which ones do is worked out first, eight at a time, without branches.
+    const std::uint64_t offBase = stateBase(false), limit = static_cast<std::uint64_t>(headChars_ + 5);
+    std::uint64_t adding = 0;
+    for (int k = 0; k < links.onCount; k += 8)
+      for (int j = k; j < k + 8; ++j) {
+        const Consequence& c = links.onConsequences[j];
+        const std::uint64_t base = offBase - (std::uint64_t{c.on} << 16);
+        adding |= std::uint64_t{stateTags_[c.key] - base >= limit} << j;
+      }
+    adding &= (std::uint64_t{1} << links.onCount) - 1;
+    for (; adding; adding &= adding - 1) {
+      const Consequence& c = links.onConsequences[std::countr_zero(adding)];
+      if (addNode(c.cell, c.digit, c.on, false)) return true;
     }
     return false;
   }
@@ -272,7 +283,8 @@ void ForcingNetBuilder::findHouseLinks(HouseLinks& links, int cell, int digit) {
   links.onCount = links.partnerCount = 0;
   links.peerCells = {};
   const auto consequence = [&links](int x, int e, bool on) {
-    links.onConsequences[links.onCount++] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on};
+    links.onConsequences[links.onCount++] = {static_cast<std::uint16_t>(candidateKey(x, e)),
+                                             static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(e), on};
   };
   for (unsigned m = in_.candidates[cell] & ~(1u << digit); m; m &= m - 1) consequence(cell, std::countr_zero(m), false);
   for (HouseKind kind : houseKinds) {
@@ -293,6 +305,7 @@ void ForcingNetBuilder::findHouseLinks(HouseLinks& links, int cell, int digit) {
       if (in_.candidateCount[x] == 2) consequence(x, otherDigit(in_.candidates[x], digit), true);
     }
   }
+  for (int k = links.onCount; k % 8; ++k) links.onConsequences[k] = {};
 }
 
 ForcingNetBuilder::ForcingNetBuilder() {

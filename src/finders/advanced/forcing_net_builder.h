@@ -75,11 +75,12 @@ class ForcingNetBuilder {
   // A net stops growing past 250 nodes, after at most one more expansion (48 nodes at most).
   static constexpr int kNodeCapacity = 320;
 
-  // A candidate and the state a node gives it.
+  // A candidate (its key 10 x cell + digit, its cell and digit) and the state a node gives it.
   struct Consequence {
+    std::uint16_t key;
     std::uint8_t cell;
-    std::uint8_t digit;
-    bool on;
+    std::uint8_t digit : 7;
+    bool on : 1;
   };
 
   // Clears the working tables where the last net wrote them.
@@ -127,7 +128,7 @@ class ForcingNetBuilder {
     std::uint8_t onCount, partnerCount;
     std::array<std::uint8_t, 3> partners;
     std::array<std::uint64_t, 2> peerCells;  // the peers as a cell set
-    std::array<Consequence, 8 + 2 * 20> onConsequences;
+    std::array<Consequence, 8 + 2 * 20> onConsequences;  // past onCount, up to a multiple of 8: key 0
   };
   const HouseLinks& houseLinks(int cell, int digit);
   void findHouseLinks(HouseLinks& links, int cell, int digit);
