@@ -260,11 +260,13 @@ bool ForcingNetBuilder::forceHouses(int y, int d) {
   const unsigned cands = in_.candidates[y];
   if (in_.candidateCount[y] == 2) {
     if (add(y, otherDigit(cands, d), true, false)) return true;
-  } else if (!(cands & cellOn_[y])) {
-    // Cell forcing: the only candidate left undecided when all others are OFF (none may be ON).
+  } else {
+    // Cell forcing: the only candidate left undecided when all others are OFF, unless one is ON
+    // (which puts two bits above the digits, so that no single bit is left).
     const unsigned others = cands & ~(1u << d);
+    const unsigned on = cands & cellOn_[y];
     const unsigned undecided = others & ~cellOff_[y];
-    if (isSingle(undecided)) {
+    if (isSingle(undecided | (on | on << 1) << 10)) {
       int offNodes[9], n = 0;
       for (unsigned m = others & cellOff_[y]; m; m &= m - 1)
         offNodes[n++] = reached_[candidateKey(y, std::countr_zero(m))].firstNode;
