@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <string>
 
 #include "finders/advanced/forcing_chain.h"
@@ -423,10 +424,11 @@ void ForcingNetBuilder::exportNodes(ChainTables& t) {
 }
 
 void buildForcingNet(const GridState& g, ChainTables& t, int digit, CellIndex cell) {
-  ForcingNetBuilder builder;
-  builder.load(g);
-  builder.build(t, digit, cell);
-  builder.exportNodes(t);
+  // The builder's tables take some 200 KB: too much for a stack.
+  const auto builder = std::make_unique<ForcingNetBuilder>();
+  builder->load(g);
+  builder->build(t, digit, cell);
+  builder->exportNodes(t);
 }
 
 }  // namespace nivora
