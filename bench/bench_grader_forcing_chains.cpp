@@ -30,8 +30,7 @@ std::vector<GridState> graderGrids() {
     BatchContext ctx;
     ctx.CallingRoutine = "bench";
     GradingState state;
-    const Digits81 givens = *parsePuzzleText(puzzle);
-    for (int c = 0; c < 81; ++c) g.puzzleCells[c] = givens[c] ? std::string(1, char('0' + givens[c])) : "";
+    setPuzzleCells(g, *parsePuzzleText(puzzle));
     SolveInputs inputs;
     inputs.solutionCount = counter.conta(g, ctx);
     reloadGivens(g);

@@ -23,12 +23,7 @@ struct BilingualText {
 
 // The text of the language, for a text written once where it is chosen.
 inline std::string pickLanguage(Language language, std::string englishText, std::string italianText) {
-  return BilingualText{std::move(englishText), std::move(italianText)}.in(language);
-}
-
-// The same for a language kept as its number (1 or 2) by code written before the enum.
-inline std::string pickLanguage(int language, std::string englishText, std::string italianText) {
-  return pickLanguage(static_cast<Language>(language), std::move(englishText), std::move(italianText));
+  return language == Language::italian ? std::move(italianText) : std::move(englishText);
 }
 
 }  // namespace nivora

@@ -16,11 +16,14 @@ std::optional<Digits81> parsePuzzleText(std::string_view text) {
   return digits;
 }
 
-void loadGivens(GridState& g, const Digits81& givens) {
-  for (int c = 0; c < 81; ++c) {
-    setCellValue(g, c, givens[c]);
+void setPuzzleCells(GridState& g, const Digits81& givens) {
+  for (int c = 0; c < 81; ++c)
     g.puzzleCells[c] = givens[c] ? std::string(1, static_cast<char>('0' + givens[c])) : std::string();
-  }
+}
+
+void loadGivens(GridState& g, const Digits81& givens) {
+  for (int c = 0; c < 81; ++c) setCellValue(g, c, givens[c]);
+  setPuzzleCells(g, givens);
   g.filledCount = static_cast<std::uint8_t>(countFilled(g));
   refreshRebuild(g);
 }

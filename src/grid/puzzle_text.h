@@ -14,6 +14,9 @@ using Digits81 = std::array<int, 81>;
 // "1".."9", "." or "0".
 std::optional<Digits81> parsePuzzleText(std::string_view text);
 
+// Writes the givens into puzzleCells only, as a puzzle that enters is held before it is counted.
+void setPuzzleCells(GridState& g, const Digits81& givens);
+
 // Writes the givens into cellValue and puzzleCells, recounts filledCount and rebuilds the
 // candidates (headless: no display).
 void loadGivens(GridState& g, const Digits81& givens);

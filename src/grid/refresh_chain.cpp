@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 
+#include "grid/house_geometry.h"
 #include "platform/candidate_display.h"
 
 namespace nivora {
@@ -19,10 +20,10 @@ struct CellPlace {
 constexpr std::array<CellPlace, 81> makeCellPlaces() {
   std::array<CellPlace, 81> t{};
   for (int c = 0; c < 81; ++c) {
-    const int row = c / 9, column = c % 9, block = 3 * (row / 3) + column / 3;
-    t[c] = {static_cast<std::uint8_t>(row),        static_cast<std::uint8_t>(column),
-            static_cast<std::uint8_t>(block),      static_cast<std::uint16_t>(1u << column),
-            static_cast<std::uint16_t>(1u << row), static_cast<std::uint16_t>(1u << (3 * (row % 3) + column % 3))};
+    const auto bit = [c](HouseKind kind) { return static_cast<std::uint16_t>(1u << positionInHouse(kind, c)); };
+    t[c] = {static_cast<std::uint8_t>(rowOf(c)),   static_cast<std::uint8_t>(columnOf(c)),
+            static_cast<std::uint8_t>(blockOf(c)), bit(HouseKind::row),
+            bit(HouseKind::column),                bit(HouseKind::block)};
   }
   return t;
 }

@@ -119,6 +119,14 @@ class MainWindowModel final : public CandidateDisplay {
   // stop request. Nothing when the library cannot be opened or a record cannot be stored.
   std::optional<ContinuousOutcome> genera_e_conta();
 
+  // --- what a puzzle that enters shows (also from a library record) ---
+  // The filled and empty counts of the grid.
+  void showCounts();
+  // Reloads the grid from its givens and shows the counts.
+  void reloadFromGivens();
+  // The level boxes show a grading's report.
+  void showLevelReport(const LevelReport& report);
+
   // --- game clock ---
   void picstart_Click();
   void Picture2_Click();
@@ -192,7 +200,6 @@ class MainWindowModel final : public CandidateDisplay {
   void hidePalette();
   void requestFocus(BoxKind kind, int index);
   bool refusedWhileGo();
-  void showCounts();
   // What both generate commands give the generator: this window's boxes, marks and services.
   GeneratorServices generatorServices(CellBoxDisplay& boxes, const SupersymmetryOption& option);
   void abandonPendingStep();
@@ -203,9 +210,7 @@ class MainWindowModel final : public CandidateDisplay {
   enum class KeyRun { notMine, ran, stopped };
   KeyRun runFileAndSolveKey(const std::string& key);
   bool savePuzzle(bool givensOnlyWhenComplete);
-  void reloadFromGivens();
   void enterPuzzleAfterCount();
-  void showLevelReport(const LevelReport& report);
   void showEmptyBoxesAsTyped();
   // What continuous generation writes into the window after each puzzle it made.
   void showGeneratedPuzzle(const GeneratedPuzzle& puzzle);

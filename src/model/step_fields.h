@@ -20,7 +20,6 @@ struct StepFields {
   std::uint8_t houseRow = 0;
   std::uint8_t houseColumn = 0;
   int scanVar = 0;
-  std::string scanText;  // scanVar when it holds text (the X-wing cross lines)
   std::string intersectionKind;
   std::string houseKind;
   std::string subsetDigits;

@@ -171,7 +171,7 @@ void MainWindow::build() {
 
   wireFileAndSolveCommands();
   model_->setObserver(this);
-  wireLibraryAndLog();
+  tellLibraryOpenFailures(*library_, *model_);
   wireGenerateCommands();
   model_->Form_Load();
   renderAll();
@@ -180,8 +180,6 @@ void MainWindow::build() {
 LogWindow* MainWindow::logWindow() const { return log_; }
 
 LibraryBrowser* MainWindow::libraryBrowser() const { return browser_; }
-
-void MainWindow::wireLibraryAndLog() { tellLibraryOpenFailures(*library_, *model_); }
 
 void MainWindow::openLibraryBrowser() {
   // Created on first use; an open browser is brought forward.

@@ -77,7 +77,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver, private Secon
   MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services,
              std::unique_ptr<Owned>&& owned, QWidget* parent);
   void build();
-  // The file, print, solve and count commands of the menus, on the toolkit's dialogs and printer.
+  // The menu items of the file, print and solve commands.
   void wireFileAndSolveCommands();
   void buildMenus();
   void buildToolbars();
@@ -87,7 +87,6 @@ class MainWindow : public QMainWindow, private MainWindowObserver, private Secon
   QLabel* addLabel(QWidget* parent, const char* name, int x, int y, int w, int h);
   QLabel* addPicture(QWidget* parent, const char* name, int x, int y, int w, int h);
   void renderAll();
-  void wireLibraryAndLog();
   void openLibraryBrowser() override;
   void showLogWindow(bool shown) override;
   ProgressText& showProgressWindows() override;

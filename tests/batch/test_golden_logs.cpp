@@ -110,8 +110,7 @@ Graded gradeAsOpened(const std::string& puzzle, Language language) {
   r.grid.language = language;
   BatchContext ctx;
   SolutionCounter counter;
-  const Digits81 givens = *parsePuzzleText(puzzle);
-  for (int c = 0; c < 81; ++c) r.grid.puzzleCells[c] = givens[c] ? std::string(1, char('0' + givens[c])) : "";
+  setPuzzleCells(r.grid, *parsePuzzleText(puzzle));
   r.entry = countAndGrade(r.grid, ctx, counter, r.state);
   for (int i = 1; i < r.state.log.lineCount(); ++i) r.lines.push_back(r.state.log.line(i));
   return r;

@@ -42,8 +42,7 @@ std::string silentGradingEnd(const std::string& puzzle, nivora::SolutionCounter&
   nivora::GridState g;
   nivora::BatchContext context;
   nivora::GradingState state;
-  const nivora::Digits81 givens = *nivora::parsePuzzleText(puzzle);
-  for (int c = 0; c < 81; ++c) g.puzzleCells[c] = givens[c] ? std::string(1, char('0' + givens[c])) : "";
+  nivora::setPuzzleCells(g, *nivora::parsePuzzleText(puzzle));
   nivora::countAndGrade(g, context, counter, state);
   std::string digits;
   for (int c = 0; c < 81; ++c) digits += static_cast<char>('0' + g.cellValue[c]);

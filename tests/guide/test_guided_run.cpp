@@ -21,8 +21,7 @@ int silentLevel(const std::string& puzzle) {
   nivora::GradingState state;
   nivora::BatchContext context;
   nivora::SolutionCounter counter;
-  const nivora::Digits81 givens = *nivora::parsePuzzleText(puzzle);
-  for (int c = 0; c < 81; ++c) grid.puzzleCells[c] = givens[c] ? std::string(1, char('0' + givens[c])) : "";
+  nivora::setPuzzleCells(grid, *nivora::parsePuzzleText(puzzle));
   const nivora::PuzzleEntry entry = nivora::countAndGrade(grid, context, counter, state);
   return entry.solutionCount == 1 && grid.filledCount == 81 ? state.stats.puzzleLevel : 99;
 }

@@ -38,8 +38,7 @@ JsonLine gradedPuzzleJson(const std::string& puzzle, const Options& options, Sol
   grid.language = options.language;
   GradingState state;
   BatchContext ctx;  // caller tag "": snapshots are taken; the stuck message box goes nowhere
-  const Digits81 givens = *parsePuzzleText(puzzle);
-  for (int c = 0; c < 81; ++c) grid.puzzleCells[c] = givens[c] ? std::string(1, char('0' + givens[c])) : "";
+  setPuzzleCells(grid, *parsePuzzleText(puzzle));
   const PuzzleEntry entry = countAndGrade(grid, ctx, counter, state);
 
   const std::string solution = entry.solutionCount == 1 ? std::string(grid.solutionDigit.data(), 81) : "";

@@ -11,7 +11,6 @@ namespace nivora {
 
 namespace {
 
-constexpr std::uint8_t kOn = 1, kOff = 2;
 // Paths of 240 characters or more are not expanded; nets stop growing past 250 nodes.
 constexpr int kLongestExpandedPath = 240;
 constexpr int kMostNodesExpanded = 250;
@@ -21,8 +20,8 @@ constexpr int kRecordedEntries = 40;
 
 // The length of "i," as text, for every node index.
 constexpr auto indexCharsTable = [] {
-  std::array<std::uint8_t, 1000> t{};
-  for (int i = 0; i < 1000; ++i) t[i] = static_cast<std::uint8_t>(i < 10 ? 2 : i < 100 ? 3 : 4);
+  std::array<std::uint8_t, ForcingNetBuilder::kNodeCapacity> t{};
+  for (int i = 0; i < ForcingNetBuilder::kNodeCapacity; ++i) t[i] = static_cast<std::uint8_t>(i < 10 ? 2 : i < 100 ? 3 : 4);
   return t;
 }();
 int indexChars(int i) { return indexCharsTable[i]; }
@@ -312,7 +311,6 @@ void ForcingNetBuilder::findHouseLinks(HouseLinks& links, int cell, int digit) {
 }
 
 ForcingNetBuilder::ForcingNetBuilder() {
-  antecedentStart_.resize(kNodeCapacity);
   // Only the tags need a start value: every other field is written when its tag is.
   stateTags_.fill(0);
   for (HouseLinks& links : houseLinks_) links.known = false;

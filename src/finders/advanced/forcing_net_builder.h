@@ -45,6 +45,10 @@ struct NetInputs {
 
 class ForcingNetBuilder {
  public:
+  // The most nodes a net holds: it stops growing past 250, after at most one more expansion (48
+  // nodes at most).
+  static constexpr int kNodeCapacity = 320;
+
   ForcingNetBuilder();
   // Takes the candidates and position sets of the grid; call again after the grid changed.
   void load(const GridState& g);
@@ -72,9 +76,6 @@ class ForcingNetBuilder {
     int pathSize;   // indexes in its path
     int pathChars;  // length of its path as text
   };
-  // A net stops growing past 250 nodes, after at most one more expansion (48 nodes at most).
-  static constexpr int kNodeCapacity = 320;
-
   // A candidate (its key 10 x cell + digit, its cell and digit) and the state a node gives it.
   struct Consequence {
     std::uint16_t key;
@@ -162,7 +163,7 @@ class ForcingNetBuilder {
   // A path is never copied: a node's path is its parent's path, then the paths of the first
   // antecedentCount antecedent nodes met while the parent was expanded, then its own index.
   std::vector<int> antecedentNodes_;  // per expanded head, in expansion order
-  std::vector<int> antecedentStart_;  // per head: where its antecedent nodes begin
+  std::array<int, kNodeCapacity> antecedentStart_;  // per head: where its antecedent nodes begin
   int currentAntecedents_ = 0;        // the current path of the expansion: antecedents taken so far,
   int currentSize_ = 0;               // its indexes
   int currentChars_ = 0;              // and its length as text

@@ -22,7 +22,6 @@ class ForcingNetMemo {
   ForcingNetBuilder& load(const GridState& g);
   // The outcome of the net of (digit, cell) in the loaded grid, building it when it is not known.
   Outcome outcome(ChainTables& t, int digit, CellIndex cell);
-  ForcingNetBuilder& builder() { return builder_; }
 
   // The memo of this thread, taken for one search (a search run from inside another, through the
   // event pump, takes a fresh one); give it back when the search ends.

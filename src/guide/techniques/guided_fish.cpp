@@ -17,9 +17,8 @@ std::uint8_t& patternCell(StepFields& s, std::size_t k) {
   return *fields[k];
 }
 
-// The X-wing keeps its four corners in patternCell1 .. 4 and its cover positions as text.
+// The X-wing keeps its four corners in patternCell1 .. 4.
 void keepXWing(StepFields& s, const FishFinding& f) {
-  for (const int cover : f.coverLines) s.scanText.push_back(static_cast<char>('0' + cover));
   const std::vector<CellIndex> corners = fishIntersections(f);
   for (std::size_t k = 0; k < 4; ++k) patternCell(s, k) = static_cast<std::uint8_t>(corners[k]);
 }
@@ -55,7 +54,6 @@ void runFish(GuidedSolving& guide, const FishTechnique& t) {
   s.techniqueKey = t.key;
   g.stepFound = false;
   s.houseKind = "";
-  s.scanText.clear();
   const std::optional<FishFinding> found = t.find(g);
   if (!found) return;
   const FishFinding& f = *found;

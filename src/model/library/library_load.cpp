@@ -9,16 +9,6 @@
 
 namespace nivora {
 
-namespace {
-
-void showCounts(MainWindowModel& main) {
-  const int filled = main.grid().filledCount;
-  main.setControlText("txtesposti", std::to_string(filled));
-  main.setControlText("txtvuoti", std::to_string(81 - filled));
-}
-
-}  // namespace
-
 void showRecordFields(MainWindowModel& main, const LibraryRecord& record) {
   main.setControlText("testolivello", std::to_string(record.livello));
   main.setControlText("txttotale", std::to_string(record.difficolta));
@@ -29,14 +19,6 @@ void showRecordFields(MainWindowModel& main, const LibraryRecord& record) {
   main.setControlText("txtsuper", record.supersimmetrico);
   for (int level = 1; level <= highestLevel; ++level)
     main.setControlText("liv_" + std::to_string(level), std::to_string(record.f[level]));
-}
-
-void showLevelReport(MainWindowModel& main, const LevelReport& report) {
-  main.setControlText("txtlivello", report.txtlivello);
-  main.setControlText("txtlivello1", report.txtlivello1);
-  main.setControlText("testototale", report.testototale);
-  for (int level = 1; level <= highestLevel; ++level)
-    main.setControlText("liv_" + std::to_string(level), report.liv[level]);
 }
 
 void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRequest& request) {
@@ -68,10 +50,10 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   const PuzzleEntry entry = countAndGrade(grid, context, session.counter, session.grading,
                                           LibraryWriteBack{sink, record.id}, [&main](int solutions) {
                                             if (solutions > 1) main.messageBox().show(severalSolutionsText);
-                                            showCounts(main);
+                                            main.showCounts();
                                             return solutions <= 1;
                                           });
-  if (entry.outcome.report) showLevelReport(main, *entry.outcome.report);
+  if (entry.outcome.report) main.showLevelReport(*entry.outcome.report);
   if (entry.outcome.report && !entry.outcome.report->gradeNotStored) {
     // The record's fields now hold the new grade.
     const LevelStatistics& stats = session.grading.stats;
@@ -80,8 +62,7 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
     main.setControlText("txtdettaglio", stats.levelDetail);
   }
 
-  reloadGivens(grid);
-  showCounts(main);
+  main.reloadFromGivens();
   main.updatetext2();
   main.showDigitBoxesForMarks();
   main.setControlVisible("bkglabel", false);

@@ -23,7 +23,4 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
 // The main window's boxes bound to the library record's fields show this record.
 void showRecordFields(MainWindowModel& main, const LibraryRecord& record);
 
-// The level boxes of the main window show a report.
-void showLevelReport(MainWindowModel& main, const LevelReport& report);
-
 }  // namespace nivora
