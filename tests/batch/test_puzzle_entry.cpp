@@ -72,15 +72,13 @@ TEST(PuzzleEntry, TheStepAfterTheCountSeesTheGivensAndDecidesTheGrading) {
     if (c.grade) {
       EXPECT_EQ(state.log.text(), plainState.log.text());
       EXPECT_EQ(entry.outcome.report.has_value(), plainEntry.outcome.report.has_value());
+      // A puzzle of one solution is graded to the end.
+      if (c.solutions == 1) {
+        EXPECT_TRUE(entry.outcome.report);
+      }
     } else {
       EXPECT_EQ(state.log.text(), "");
       EXPECT_FALSE(entry.outcome.report);
     }
   }
-  // The one-solution puzzle is graded to the end, so the comparison above covers a report.
-  GridState g = enteringPuzzle(oneSolution);
-  BatchContext ctx;
-  SolutionCounter counter;
-  GradingState state;
-  EXPECT_TRUE(countAndGrade(g, ctx, counter, state).outcome.report);
 }

@@ -9,14 +9,7 @@ namespace {
 using nivora::Candidate;
 using nivora::CandidateList;
 
-class GoPartTest : public EliminationTest {
- protected:
-  void useLanguage(bool italian) {
-    if (italian != (grid.language == nivora::italian)) model.cmdlan_Click();
-  }
-};
-
-TEST_F(GoPartTest, DeleteDigitDeletesNamesAndHandsOnOnlyTheCandidatesStillThere) {
+TEST_F(EliminationTest, DeleteDigitDeletesNamesAndHandsOnOnlyTheCandidatesStillThere) {
   struct Case {
     const char* name;
     bool italian;
@@ -34,7 +27,7 @@ TEST_F(GoPartTest, DeleteDigitDeletesNamesAndHandsOnOnlyTheCandidatesStillThere)
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     emptyGrid();
-    useLanguage(k.italian);
+    setLanguage(k.italian);
     strip(k.goneBeforeGo, 4);
     const auto before = grid.candidateMask;
     grid.stepFound = false;
@@ -51,7 +44,7 @@ TEST_F(GoPartTest, DeleteDigitDeletesNamesAndHandsOnOnlyTheCandidatesStillThere)
   }
 }
 
-TEST_F(GoPartTest, PlaceDigitsPassesByACellThatHoldsADigitAndNamesEachPlacement) {
+TEST_F(EliminationTest, PlaceDigitsPassesByACellThatHoldsADigitAndNamesEachPlacement) {
   uitest::putPuzzleInto(model, puzzleWith({{0, 3}}));
   nivora::placeDigits(guide, "entered 7 in ", {0, 10, 50}, 7, nivora::wideCellEntry);
   EXPECT_EQ(model.control("txthint").text, "entered 7 in   r2c2 ,   r6c6 , ");

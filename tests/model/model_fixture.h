@@ -125,7 +125,6 @@ class RecordingGuidedCommands final : public nivora::GuidedCommands {
     if (passOnTo) passOnTo->abandonPendingSteps();
   }
   void mnuposition_Click() override {
-    ++hints;
     if (passOnTo) passOnTo->mnuposition_Click();
   }
   void ritrova(int logIndex) override {
@@ -133,15 +132,12 @@ class RecordingGuidedCommands final : public nivora::GuidedCommands {
     if (passOnTo) passOnTo->ritrova(logIndex);
   }
   bool runTechniqueCommand(const std::string& name) override {
-    techniqueCommands.push_back(name);
     return passOnTo && passOnTo->runTechniqueCommand(name);
   }
 
   nivora::GuidedCommands* passOnTo = nullptr;
   int abandoned = 0;
-  int hints = 0;
   std::vector<int> replayed;
-  std::vector<std::string> techniqueCommands;
 };
 
 // The time of day a test picks (midnight until it picks one).

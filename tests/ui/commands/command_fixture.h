@@ -2,16 +2,12 @@
 // The main-window model with scripted file dialogs, real files in a temporary folder and a recording
 // printer, for the file, print, solve and count commands.
 #include <QTemporaryDir>
-#include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/model_fixture.h"
-#include "platform/file_dialog.h"
 #include "platform/qt/qt_puzzle_file_access.h"
-#include "platform/window_printer.h"
 
 namespace uitest {
 

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "platform/qt/qt_puzzle_file_access.h"
 #include "platform/qt/qt_window_printer.h"
 #include "ui/commands/command_fixture.h"
 #include "ui/window_fixture.h"

@@ -47,7 +47,6 @@ class GenerateTest : public ModelTest {
     return givensText(g);
   }
 
-  nivora::SeededRandomSource& random = generating.random;
   nivora::ProgressTextBuffer& explanation = generating.explanation;
 };
 

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "model/library/library_load.h"
-#include "platform/progress_text.h"
 #include "platform/random_source.h"
 #include "ui/commands/command_fixture.h"
 
