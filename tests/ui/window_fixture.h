@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -39,8 +40,15 @@ class WindowTest : public ::testing::Test {
   QLabel* mark(int k) { return find<QLabel>(QStringLiteral("candidate_%1").arg(k)); }
   static bool shown(const QWidget* w) { return w->isVisibleTo(w->parentWidget()); }
 
-  // The explanation window, once a step has opened it.
+  // The explanation window, once a step has opened it, and its text.
   QWidget* explanationWindow() { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); }
+  QString explanationText() {
+    return explanationWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
+  }
+  // The colour a box or mark is painted in on screen.
+  static QColor background(QWidget* w) {
+    return w->palette().color(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
+  }
   // The main window with the explanation window to its right, as one picture for a screenshot.
   QImage mainWithLesson() {
     const QPixmap main = window.grab();

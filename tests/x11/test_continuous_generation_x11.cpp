@@ -32,8 +32,6 @@ class StillClock final : public nivora::TimeOfDay {
   double secondsSinceMidnight() const override { return 8 * 3600.0; }
 };
 
-std::string windowId(const QWidget& w) { return QStringLiteral("0x%1").arg(w.winId(), 0, 16).toStdString(); }
-
 int countOf(const std::string& text, const std::string& part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;

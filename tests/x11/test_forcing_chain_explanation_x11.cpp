@@ -20,8 +20,6 @@
 namespace x11test {
 namespace {
 
-std::string windowId(const QWidget& w) { return QStringLiteral("0x%1").arg(w.winId(), 0, 16).toStdString(); }
-
 TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithTheNodesReachedColoured) {
   SKIP_WITHOUT_X11();
   nivora::GridState grid;

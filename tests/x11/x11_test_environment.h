@@ -2,6 +2,10 @@
 // The X server and window manager of this test program, started by its main().
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QWidget>
+#include <string>
+
 #include "x11/x11_session.h"
 
 namespace x11test {
@@ -14,5 +18,8 @@ extern X11Session* session;
     if (!::x11test::session || !::x11test::session->running())                                                \
       GTEST_SKIP() << "no X display: " << (::x11test::session ? ::x11test::session->error() : "not started"); \
   } while (false)
+
+// A window's id as the window manager's tools take it.
+inline std::string windowId(const QWidget& w) { return QStringLiteral("0x%1").arg(w.winId(), 0, 16).toStdString(); }
 
 }  // namespace x11test

@@ -15,10 +15,6 @@ namespace {
 class ColourWindowTest : public uitest::WindowTest {
  protected:
   void click(const char* picture) { LightScript::click(window, picture); }
-  QColor background(QWidget* w) { return w->palette().color(QPalette::Window); }
-  QString explanationText() {
-    return explanationWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
-  }
   QLabel* markOf(const char* label, int digit) { return mark(10 * cellNamed(label) + digit); }
 };
 

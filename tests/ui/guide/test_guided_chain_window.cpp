@@ -14,12 +14,6 @@ namespace {
 class GuidedChainWindowTest : public uitest::WindowTest {
  protected:
   void click(const char* picture) { LightScript::click(window, picture); }
-  QColor background(QWidget* w) {
-    return w->palette().color(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
-  }
-  QString explanationText() {
-    return explanationWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
-  }
 };
 
 TEST_F(GuidedChainWindowTest, AForcingChainExplainedHalfwayShowsTheNodesReachedSoFar) {

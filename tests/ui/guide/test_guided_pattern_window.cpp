@@ -11,12 +11,7 @@
 namespace guidetest {
 namespace {
 
-class GuidedPatternWindowTest : public uitest::WindowTest {
- protected:
-  QColor background(QWidget* w) {
-    return w->palette().color(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
-  }
-};
+using GuidedPatternWindowTest = uitest::WindowTest;
 
 TEST_F(GuidedPatternWindowTest, HintKeyShowsTheStepItsLessonColoursTheMarksAndGoTakesTheDigitOff) {
   for (const auto& [family, shot] :

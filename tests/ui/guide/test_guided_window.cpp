@@ -19,14 +19,8 @@ class GuidedWindowTest : public uitest::WindowTest {
  protected:
   void click(const char* picture) { LightScript::click(window, picture); }
   QAction* action(const char* name) { return find<QAction>(QString::fromLatin1(name)); }
-  QColor background(QWidget* w) {
-    return w->palette().color(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
-  }
   bool lightsShown() {
     return shown(find<QLabel>("Pictgo")) && shown(find<QLabel>("Pictalt")) && shown(find<QLabel>("Picthelp"));
-  }
-  QString explanationText() {
-    return explanationWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
   }
 };
 
