@@ -21,9 +21,6 @@ namespace nivora {
 
 class MainWindowModel;
 
-// The pencil-mark box of a digit in a cell.
-constexpr int candidateBox(CellIndex c, int digit) { return 10 * c + digit; }
-
 // The digit's pencil-mark box in the cell (in each of the cells) gets the colour.
 void paintCandidate(MainWindowModel& main, CellIndex c, int digit, ColourValue colour);
 void paintCandidates(MainWindowModel& main, const std::vector<CellIndex>& cells, int digit, ColourValue colour);

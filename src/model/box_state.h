@@ -8,6 +8,9 @@ namespace nivora {
 
 enum class BoxKind { Text1, Text2, candidate };
 
+// The pencil-mark box of a digit in a cell.
+constexpr int candidateBox(CellIndex c, int digit) { return 10 * c + digit; }
+
 struct BoxState {
   std::string text;
   ColourValue foreColour = colourWindowText;

@@ -134,8 +134,8 @@ void MainWindowModel::setControlEnabled(const std::string& name, bool enabled) {
 void MainWindowModel::Form_Load() {
   for (CellIndex c = 0; c < 81; ++c) {
     for (int d = 1; d <= 9; ++d) {
-      setBoxText(BoxKind::candidate, 10 * c + d, std::string(1, static_cast<char>('0' + d)));
-      setBoxVisible(BoxKind::candidate, 10 * c + d, true);
+      setBoxText(BoxKind::candidate, candidateBox(c, d), std::string(1, static_cast<char>('0' + d)));
+      setBoxVisible(BoxKind::candidate, candidateBox(c, d), true);
     }
   }
   grid_.language = italian;
@@ -194,7 +194,7 @@ void MainWindowModel::updatetext2() {
     setBoxText(BoxKind::Text2, c, "");
     const std::string& text = grid_.candidateText[c];
     for (int d = 1; d <= 9; ++d)
-      setBoxVisible(BoxKind::candidate, 10 * c + d, text.find(static_cast<char>('0' + d)) != std::string::npos);
+      setBoxVisible(BoxKind::candidate, candidateBox(c, d), text.find(static_cast<char>('0' + d)) != std::string::npos);
   }
 }
 

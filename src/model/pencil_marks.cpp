@@ -25,7 +25,7 @@ void MainWindowModel::cmdnice_Click() {
   marksInFront_ = true;
   for (CellIndex c = 0; c < 81; ++c) {
     for (int d = 1; d <= 9; ++d) {
-      const int k = 10 * c + d;
+      const int k = candidateBox(c, d);
       setBoxText(BoxKind::candidate, k, std::string(1, static_cast<char>('0' + d)));
       setBoxVisible(BoxKind::candidate, k, true);
       setBoxBackColour(BoxKind::candidate, k, d % 2 == 1 ? colourYellow : colourGreen);
@@ -87,7 +87,7 @@ void MainWindowModel::candidate_Click(int k) {
   if (c < 0 || c > 80) return;
   if (pencilEditMode) {
     setBoxText(BoxKind::Text2, c, grid_.candidateText[c]);
-    for (int d = 1; d <= 9; ++d) setBoxVisible(BoxKind::candidate, 10 * c + d, false);
+    for (int d = 1; d <= 9; ++d) setBoxVisible(BoxKind::candidate, candidateBox(c, d), false);
     requestFocus(BoxKind::Text2, c);
     return;
   }
@@ -110,7 +110,7 @@ void MainWindowModel::resetCellColours() {
   for (CellIndex c = 0; c < 81; ++c) {
     setBoxBackColour(BoxKind::Text1, c, colourNormal);
     setBoxBackColour(BoxKind::Text2, c, colourNormal);
-    for (int d = 1; d <= 9; ++d) setBoxBackColour(BoxKind::candidate, 10 * c + d, colourNormal);
+    for (int d = 1; d <= 9; ++d) setBoxBackColour(BoxKind::candidate, candidateBox(c, d), colourNormal);
   }
 }
 

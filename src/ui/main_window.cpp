@@ -303,13 +303,13 @@ void MainWindow::buildGrid(QWidget* board) {
   for (CellIndex c = 0; c < 81; ++c) {
     for (int d = 1; d <= 9; ++d) {
       auto* mark = new QLabel(board);
-      mark->setObjectName(QStringLiteral("candidate_%1").arg(10 * c + d));
+      mark->setObjectName(QStringLiteral("candidate_%1").arg(candidateBox(c, d)));
       mark->setAlignment(Qt::AlignCenter);
       mark->setFont(markFont);
       mark->setGeometry(px(cellLeft(c) + markOffsetX(d)), px(cellTop(c) - designTop + markOffsetY(d)), px(markWidth),
                         px(markHeight));
       mark->installEventFilter(this);
-      marks_[10 * c + d] = mark;
+      marks_[candidateBox(c, d)] = mark;
     }
   }
   for (CellIndex c = 0; c < 81; ++c) {
@@ -475,7 +475,7 @@ void MainWindow::renderAll() {
   for (CellIndex c = 0; c < 81; ++c) {
     boxChanged(BoxKind::Text1, c);
     boxChanged(BoxKind::Text2, c);
-    for (int d = 1; d <= 9; ++d) boxChanged(BoxKind::candidate, 10 * c + d);
+    for (int d = 1; d <= 9; ++d) boxChanged(BoxKind::candidate, candidateBox(c, d));
   }
   for (const auto& [name, object] : controls_) controlChanged(name);
   paletteChanged();
@@ -585,7 +585,7 @@ void MainWindow::marksRestyled() {
   const int spacing = model_->markSpacing();
   for (CellIndex c = 0; c < 81; ++c) {
     for (int d = 1; d <= 9; ++d) {
-      QLabel* mark = marks_[10 * c + d];
+      QLabel* mark = marks_[candidateBox(c, d)];
       mark->move(px(cellLeft(c) + markOffsetX(d, spacing)), px(cellTop(c) - designTop + markOffsetY(d, spacing)));
       if (model_->marksInFront()) mark->raise();
     }
