@@ -3,11 +3,6 @@
 #include <array>
 #include <bit>
 #include <string>
-#include <utility>
-#include <vector>
-
-#include "finders/basic/fish_finding.h"
-#include "grid/house_geometry.h"
 
 namespace nivora {
 
@@ -91,16 +86,6 @@ void searchFish(const GridState& g, FishOutputs<N> out) {
   out.kind = "";
 }
 
-// The raw scan fields as a finding, for the one elimination rule of every fish.
-CandidateList rawFishEliminations(const GridState& g, const std::string& kind, int digit, std::vector<int> baseLines,
-                                  std::vector<int> coverLines) {
-  if (kind != "row" && kind != "column") return {};
-  return fishEliminations(
-      g,
-      FishFinding{
-          kind == "row" ? HouseKind::row : HouseKind::column, digit, std::move(baseLines), std::move(coverLines), {}});
-}
-
 }  // namespace
 
 void searchSwordfish(const GridState& g, SwordfishResult& r) {
@@ -113,16 +98,6 @@ void searchJellyfish(const GridState& g, JellyfishResult& r) {
                     r.digit,
                     {&r.baseLine1, &r.baseLine2, &r.baseLine3, &r.baseLine4},
                     {&r.coverLine1, &r.coverLine2, &r.coverLine3, &r.coverLine4}});
-}
-
-CandidateList swordfishEliminations(const GridState& g, const SwordfishResult& r) {
-  return rawFishEliminations(g, r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3},
-                             {r.coverLine1, r.coverLine2, r.coverLine3});
-}
-
-CandidateList jellyfishEliminations(const GridState& g, const JellyfishResult& r) {
-  return rawFishEliminations(g, r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3, r.baseLine4},
-                             {r.coverLine1, r.coverLine2, r.coverLine3, r.coverLine4});
 }
 
 }  // namespace nivora

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "grid/candidate.h"
 #include "grid/grid_state.h"
 
 namespace nivora {
@@ -29,10 +28,5 @@ struct JellyfishResult {
 
 void searchSwordfish(const GridState& g, SwordfishResult& r);
 void searchJellyfish(const GridState& g, JellyfishResult& r);
-
-// The digit goes from every other cell of the cover lines (cover by cover in reported order,
-// along the line); empty unless kind is "row" or "column".
-CandidateList swordfishEliminations(const GridState& g, const SwordfishResult& r);
-CandidateList jellyfishEliminations(const GridState& g, const JellyfishResult& r);
 
 }  // namespace nivora

@@ -1,8 +1,5 @@
 #include "finders/basic/xwing.h"
 
-#include "finders/basic/fish_finding.h"
-#include "grid/house_geometry.h"
-
 namespace nivora {
 
 void searchXWing(const GridState& g, XWingResult& r) {
@@ -25,13 +22,6 @@ void searchXWing(const GridState& g, XWingResult& r) {
     }
   }
   r.kind = "";
-}
-
-CandidateList xWingEliminations(const GridState& g, const XWingResult& r) {
-  if (r.kind != "row" && r.kind != "column") return {};
-  FishFinding f{r.kind == "row" ? HouseKind::row : HouseKind::column, r.digit, {r.baseLine1, r.baseLine2}, {}, {}};
-  for (const char cover : r.coverText) f.coverLines.push_back(cover - '0');
-  return fishEliminations(g, f);
 }
 
 }  // namespace nivora

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "grid/candidate.h"
 #include "grid/grid_state.h"
 
 namespace nivora {
@@ -21,9 +20,5 @@ struct XWingResult {
 };
 
 void searchXWing(const GridState& g, XWingResult& r);
-
-// The digit goes from every other cell of the two cover lines (cover by cover, along the line);
-// empty unless kind is "row" or "column".
-CandidateList xWingEliminations(const GridState& g, const XWingResult& r);
 
 }  // namespace nivora

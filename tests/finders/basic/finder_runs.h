@@ -2,10 +2,12 @@
 // Every basic pattern finder run as a caller runs it, reduced to whether it reported a step and
 // the candidates that step deletes. Used by the soundness sweeps.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "finders/basic/fish.h"
+#include "finders/basic/fish_finding.h"
 #include "finders/basic/subsets.h"
 #include "finders/basic/wings.h"
 #include "finders/basic/xwing.h"
@@ -25,6 +27,11 @@ struct FinderRun {
 };
 
 inline std::string num(int v) { return std::to_string(v); }
+
+// What a fish finding deletes; nothing when there is no fish.
+inline nivora::CandidateList eliminationsOf(const std::optional<nivora::FishFinding>& f) {
+  return f ? f->eliminations : nivora::CandidateList{};
+}
 
 inline std::vector<FinderRun> basicFinders() {
   using namespace nivora;
@@ -50,7 +57,7 @@ inline std::vector<FinderRun> basicFinders() {
        [](const GridState& g) {
          XWingResult r;
          searchXWing(g, r);
-         return FinderReport{!r.kind.empty(), xWingEliminations(g, r),
+         return FinderReport{!r.kind.empty(), eliminationsOf(xWingFinding(g)),
                              r.kind + " digit " + num(r.digit) + " bases " + num(r.baseLine1) + num(r.baseLine2) +
                                  " covers " + r.coverText};
        }},
@@ -58,7 +65,7 @@ inline std::vector<FinderRun> basicFinders() {
        [](const GridState& g) {
          SwordfishResult r;
          searchSwordfish(g, r);
-         return FinderReport{!r.kind.empty(), swordfishEliminations(g, r),
+         return FinderReport{!r.kind.empty(), eliminationsOf(swordfishFinding(g)),
                              r.kind + " digit " + num(r.digit) + " bases " + num(r.baseLine1) + num(r.baseLine2) +
                                  num(r.baseLine3) + " covers " + num(r.coverLine1) + num(r.coverLine2) +
                                  num(r.coverLine3)};
@@ -67,7 +74,7 @@ inline std::vector<FinderRun> basicFinders() {
        [](const GridState& g) {
          JellyfishResult r;
          searchJellyfish(g, r);
-         return FinderReport{!r.kind.empty(), jellyfishEliminations(g, r),
+         return FinderReport{!r.kind.empty(), eliminationsOf(jellyfishFinding(g)),
                              r.kind + " digit " + num(r.digit) + " bases " + num(r.baseLine1) + num(r.baseLine2) +
                                  num(r.baseLine3) + num(r.baseLine4) + " covers " + num(r.coverLine1) +
                                  num(r.coverLine2) + num(r.coverLine3) + num(r.coverLine4)};

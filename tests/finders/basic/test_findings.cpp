@@ -44,8 +44,9 @@ void expectSubset(const std::optional<SubsetFinding>& f, const std::string& subs
   EXPECT_EQ(f->eliminations, deleted);
 }
 
-void expectFish(const std::optional<FishFinding>& f, const std::string& kind, int digit, const std::vector<int>& bases,
-                const std::vector<int>& covers, const CandidateList& deleted) {
+// The finding is the scan's fish, deleting what the one fish rule deletes for the scan's lines.
+void expectFish(const GridState& g, const std::optional<FishFinding>& f, const std::string& kind, int digit,
+                const std::vector<int>& bases, const std::vector<int>& covers) {
   ASSERT_EQ(f.has_value(), !kind.empty());
   if (!f) return;
   EXPECT_EQ(f->baseKind, houseKindNamed.at(kind));
@@ -53,7 +54,7 @@ void expectFish(const std::optional<FishFinding>& f, const std::string& kind, in
   EXPECT_EQ(f->digit, digit);
   EXPECT_EQ(f->baseLines, bases);
   EXPECT_EQ(f->coverLines, covers);
-  EXPECT_EQ(f->eliminations, deleted);
+  EXPECT_EQ(f->eliminations, fishEliminations(g, FishFinding{houseKindNamed.at(kind), digit, bases, covers, {}}));
 }
 
 void expectWing(const std::optional<WingFinding>& f, const std::string& kind, const std::string& digits,
@@ -86,20 +87,19 @@ void expectFindingsMatchTheFinders(const GridState& g) {
   {
     XWingResult r;
     searchXWing(g, r);
-    expectFish(xWingFinding(g), r.kind, r.digit, {r.baseLine1, r.baseLine2}, digitsOf(r.coverText),
-               xWingEliminations(g, r));
+    expectFish(g, xWingFinding(g), r.kind, r.digit, {r.baseLine1, r.baseLine2}, digitsOf(r.coverText));
   }
   {
     SwordfishResult r;
     searchSwordfish(g, r);
-    expectFish(swordfishFinding(g), r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3},
-               {r.coverLine1, r.coverLine2, r.coverLine3}, swordfishEliminations(g, r));
+    expectFish(g, swordfishFinding(g), r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3},
+               {r.coverLine1, r.coverLine2, r.coverLine3});
   }
   {
     JellyfishResult r;
     searchJellyfish(g, r);
-    expectFish(jellyfishFinding(g), r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3, r.baseLine4},
-               {r.coverLine1, r.coverLine2, r.coverLine3, r.coverLine4}, jellyfishEliminations(g, r));
+    expectFish(g, jellyfishFinding(g), r.kind, r.digit, {r.baseLine1, r.baseLine2, r.baseLine3, r.baseLine4},
+               {r.coverLine1, r.coverLine2, r.coverLine3, r.coverLine4});
   }
   {
     XYWingResult r;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "finders/basic/fish.h"
+#include "finders/basic/fish_finding.h"
 #include "finders/basic/grid_builder.h"
 #include "finders/basic/xwing.h"
 
@@ -77,7 +78,7 @@ TEST(SearchXWing, EliminationsRunCoverByCoverSkippingTheBaseLines) {
   CandidateList expected;
   for (int column : {1, 5})
     for (int row : {0, 1, 3, 5, 7, 8}) expected.push_back({9 * row + column, 4});
-  EXPECT_EQ(xWingEliminations(g, r), expected);
+  EXPECT_EQ(xWingFinding(g)->eliminations, expected);
 
   // The same pattern in columns deletes along the cover rows.
   const GridState t = fishGrid(4, {all, all, "15", all, "0234678", all, "15", all, all}, true);
@@ -87,7 +88,7 @@ TEST(SearchXWing, EliminationsRunCoverByCoverSkippingTheBaseLines) {
   expected.clear();
   for (int row : {1, 5})
     for (int column : {0, 1, 3, 5, 7, 8}) expected.push_back({9 * row + column, 4});
-  EXPECT_EQ(xWingEliminations(t, r), expected);
+  EXPECT_EQ(xWingFinding(t)->eliminations, expected);
 }
 
 TEST(SearchXWing, FruitlessSearchLeavesTheLoopEnds) {
@@ -98,7 +99,7 @@ TEST(SearchXWing, FruitlessSearchLeavesTheLoopEnds) {
   EXPECT_EQ(r.digit, 10);
   EXPECT_EQ(r.baseLine1, 8);
   EXPECT_EQ(r.coverText, "012345678");
-  EXPECT_TRUE(xWingEliminations(emptyGrid(), r).empty());
+  EXPECT_FALSE(xWingFinding(emptyGrid()));
 }
 
 namespace {
@@ -214,7 +215,7 @@ TEST(SearchSwordfish, EliminationsFollowCoverOrder) {
   for (int column : {5, 8, 1})
     for (int row : {1, 2, 3, 5, 6, 7})
       if (!(row == 2 && column != 5)) expected.push_back({9 * row + column, 3});
-  EXPECT_EQ(swordfishEliminations(g, r), expected);
+  EXPECT_EQ(swordfishFinding(g)->eliminations, expected);
 }
 
 TEST(SearchJellyfish, PatternsCoverOrderAndBaseLineRule) {
@@ -312,7 +313,7 @@ TEST(SearchJellyfish, CleanCoversAreSkippedAndLeaveTheirCoverLines) {
   EXPECT_EQ(r.digit, 10);
   EXPECT_EQ((std::array<int, 4>{r.coverLine1, r.coverLine2, r.coverLine3, r.coverLine4}),
             (std::array<int, 4>{0, 3, 1, 2}));
-  EXPECT_TRUE(jellyfishEliminations(g, r).empty());
+  EXPECT_FALSE(jellyfishFinding(g));
 }
 
 TEST(SearchJellyfish, EliminationsFollowCoverOrder) {
@@ -324,5 +325,5 @@ TEST(SearchJellyfish, EliminationsFollowCoverOrder) {
   for (int column : {5, 8, 1, 2})
     for (int row : {1, 3, 5, 7, 8})
       if (!(row == 1 && column == 8)) expected.push_back({9 * row + column, 6});
-  EXPECT_EQ(jellyfishEliminations(g, r), expected);
+  EXPECT_EQ(jellyfishFinding(g)->eliminations, expected);
 }
