@@ -85,8 +85,11 @@ struct MainWindow::Owned {
   SystemTimeOfDay timeOfDay;
 };
 
-MainWindow::MainWindow(QWidget* parent) : MainWindow(std::make_unique<Owned>(this), parent) {
-  openLibraryAtStart(*library_, QCoreApplication::applicationDirPath().toStdString());
+MainWindow::MainWindow(QWidget* parent) : MainWindow(QCoreApplication::applicationDirPath().toStdString(), parent) {}
+
+MainWindow::MainWindow(const std::string& libraryFolder, QWidget* parent)
+    : MainWindow(std::make_unique<Owned>(this), parent) {
+  openLibraryAtStart(*library_, libraryFolder);
 }
 
 MainWindow::MainWindow(std::unique_ptr<Owned>&& owned, QWidget* parent)

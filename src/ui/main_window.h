@@ -50,8 +50,11 @@ struct InjectedWindowServices {
 class MainWindow : public QMainWindow, private MainWindowObserver, private SecondaryWindows, private GenerationWindows {
   Q_OBJECT
  public:
-  // A window with its own grid state, context, message boxes, clock, dialogs and files (the program).
+  // A window with its own grid state, context, message boxes, clock, dialogs and files (the program),
+  // its library in the program's folder.
   explicit MainWindow(QWidget* parent = nullptr);
+  // The same with its library in the folder given.
+  explicit MainWindow(const std::string& libraryFolder, QWidget* parent = nullptr);
   // A window over state and services owned by the caller.
   MainWindow(GridState& grid, BatchContext& context, const InjectedWindowServices& services, QWidget* parent = nullptr);
   ~MainWindow() override;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The bootstrap asks dpkg only: on a machine where it already ran (make test runs it first) it must
-# not call apt or sudo; with a package missing it installs exactly that one. apt-get and sudo are
-# replaced by stand-ins that record their calls; dpkg-query is the real one, so every name the
-# bootstrap lists must be a real, installed Debian package.
+# The bootstrap asks dpkg only: on a machine where everything is installed it must not call apt or
+# sudo; with packages missing it installs exactly those; when apt fails it says what it tried and
+# why, and fails. apt-get, sudo and id are stand-ins that record their calls; dpkg-query is a
+# stand-in that hides some packages the way the real one answers for names never installed (each
+# named on standard error, exit 1, the known ones still listed by the real dpkg-query, so every
+# name the bootstrap lists must be a real, installed Debian package).
 set -uo pipefail
 
 bootstrap="$1"
@@ -15,37 +17,85 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Stand-ins for apt-get and sudo, and optionally a dpkg-query that hides one installed package.
+# The bootstrap's own list of packages, in its order.
+listed="$(sed -n '/^packages=(/,/^)/p' "$bootstrap" | grep -v '^ *#' | sed 's/packages=(//; s/)//' | xargs)"
+
+# Stand-ins. $2: packages never installed ("all" = every listed one); $3: how apt fails ("" = it
+# does not, "lock" = another apt holds the lock, "offline" = no network on a machine without
+# package lists); $4: the user id.
 make_fakes() {
-  local dir="$1" hidden="$2"
+  local dir="$1" never="$2" apt_failure="$3" uid="$4"
+  [ "$never" = all ] && never="$listed"
   mkdir -p "$dir"
-  printf '#!/bin/sh\necho "apt-get $*" >>"%s/calls"\nexit 0\n' "$dir" >"$dir/apt-get"
+  cat >"$dir/dpkg-query" <<EOF
+#!/bin/bash
+never=" $never "
+options=(); known=(); status=0
+for a in "\$@"; do
+  case "\$a" in
+    -*) options+=("\$a") ;;
+    *) if [[ "\$never" == *" \$a "* ]]; then
+         echo "dpkg-query: no packages found matching \$a" >&2; status=1
+       else known+=("\$a"); fi ;;
+  esac
+done
+if [ \${#known[@]} -gt 0 ]; then /usr/bin/dpkg-query "\${options[@]}" "\${known[@]}" || status=\$?; fi
+exit \$status
+EOF
+  cat >"$dir/apt-get" <<EOF
+#!/bin/bash
+echo "apt-get \$*" >>"$dir/calls"
+case "$apt_failure:\$1" in
+  lock:install)
+    echo "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)" >&2
+    echo "E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), is another process using it?" >&2
+    exit 100 ;;
+  offline:update)
+    echo "Err:1 http://deb.debian.org/debian bookworm InRelease"
+    echo "  Temporary failure resolving 'deb.debian.org'"
+    echo "W: Some index files failed to download. They have been ignored, or old ones used instead." >&2
+    exit 0 ;;
+  offline:install)
+    echo "E: Unable to locate package \${@: -1}" >&2
+    exit 100 ;;
+esac
+exit 0
+EOF
   printf '#!/bin/sh\necho "sudo $*" >>"%s/calls"\n"$@"\n' "$dir" >"$dir/sudo"
-  if [ -n "$hidden" ]; then
-    printf '#!/bin/sh\n/usr/bin/dpkg-query "$@" | grep -v "^%s "\nexit 0\n' "$hidden" >"$dir/dpkg-query"
-  fi
+  printf '#!/bin/sh\n[ "$1" = -u ] && { echo %s; exit 0; }\nexec /usr/bin/id "$@"\n' "$uid" >"$dir/id"
   chmod +x "$dir"/*
 }
 
-# case: name | package hidden from dpkg ("" = none) | expected apt calls ("" = none)
+install="apt-get update -qq;apt-get install -y -qq --no-install-recommends"
+# case | never installed | apt failure | uid | expected apt calls | expected exit | expected output
 cases=(
-  "all installed||"
-  "one missing|xdotool|apt-get update -qq;apt-get install -y -qq --no-install-recommends xdotool"
-  "qt svg missing|qt6-svg-dev|apt-get update -qq;apt-get install -y -qq --no-install-recommends qt6-svg-dev"
+  "none missing||||||"
+  "one missing|xdotool|||$install xdotool|0|installing xdotool"
+  "several missing|qt6-base-dev xvfb libgtest-dev|||$install qt6-base-dev libgtest-dev xvfb|0|"
+  "all missing|all|||$install $listed|0|"
+  "not root|libgmock-dev||1000|$install libgmock-dev|0|"
+  "apt lock held|wmctrl xdotool|lock||$install wmctrl xdotool|1|could not install wmctrl xdotool.*Could not get lock"
+  "no network|qt6-svg-dev|offline||$install qt6-svg-dev|1|could not install qt6-svg-dev.*Unable to locate package qt6-svg-dev"
 )
 
 for entry in "${cases[@]}"; do
-  IFS='|' read -r name hidden expected <<<"$entry"
+  IFS='|' read -r name never apt_failure uid expected expected_status pattern <<<"$entry"
   dir="$work/${name// /_}"
-  make_fakes "$dir" "$hidden"
+  make_fakes "$dir" "$never" "$apt_failure" "${uid:-0}"
   output="$(PATH="$dir:$PATH" "$bootstrap" 2>&1)"
   status=$?
-  [ "$status" -eq 0 ] || fail "$name: bootstrap exited $status: $output"
+  [ "$status" -eq "${expected_status:-0}" ] || fail "$name: bootstrap exited $status, expected ${expected_status:-0}: $output"
   calls=""
   [ -f "$dir/calls" ] && calls="$(grep '^apt-get' "$dir/calls" | paste -sd ';')"
   [ "$calls" = "$expected" ] || fail "$name: apt calls were '$calls', expected '$expected' (output: $output)"
-  if [ "$(id -u)" -eq 0 ] && [ -f "$dir/calls" ] && grep -q '^sudo' "$dir/calls"; then
-    fail "$name: sudo called as root"
+  sudo_calls="$([ -f "$dir/calls" ] && grep -c '^sudo' "$dir/calls")"
+  if [ "${uid:-0}" -eq 0 ]; then
+    [ "${sudo_calls:-0}" -eq 0 ] || fail "$name: sudo called as root"
+  else
+    [ "${sudo_calls:-0}" -eq 2 ] || fail "$name: apt was not run through sudo when not root (calls: $(cat "$dir/calls" 2>/dev/null))"
+  fi
+  if [ -n "$pattern" ] && ! tr '\n' ' ' <<<"$output" | grep -Eq "$pattern"; then
+    fail "$name: output does not match '$pattern': $output"
   fi
 done
 

@@ -2,7 +2,9 @@
 // two toolbars with their captions, tooltips and pictures.
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include "batch/library_store.h"
 #include "model/grid_geometry.h"
 #include "model/main_window_texts.h"
 #include "ui/window_fixture.h"
@@ -11,12 +13,16 @@ namespace uitest {
 namespace {
 
 TEST(MainWindowStartup, TheProgramsOwnWindowOpensTitledWithTheProgramName) {
-  nivora::MainWindow window;
+  // Its library goes into a folder of its own, so no run leaves a file that changes the next.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  nivora::MainWindow window{folder.path().toStdString()};
   window.show();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Nivora")));
   EXPECT_EQ(window.objectName(), QStringLiteral("main"));
   EXPECT_EQ(window.model().grid().language, nivora::english);
+  EXPECT_TRUE(QFile::exists(folder.filePath(QString::fromLatin1(nivora::libraryFileName))));
 }
 
 TEST_F(WindowTest, EachCellHasADigitBoxOverItsBackgroundBoxAndNinePencilMarksInASquare) {
