@@ -83,7 +83,8 @@ TEST(GuidedRun, TheJsonLineCarriesTheStepsAndTheExplanationOnlyWhenAsked) {
     const std::string firstStep = "{\"key\":\"" + first.key + "\",\"hint\":\"" + first.hint + "\",\"grid\":\"" +
                                   first.grid + "\",\"masks\":[" + masks + "]";
     const std::string head =
-        "{\"puzzle\":\"" + puzzle + "\",\"complete\":" + (run.complete ? "true" : "false") + ",\"steps\":[" + firstStep;
+        "{\"puzzle\":\"" + puzzle + "\",\"solutions\":" + std::to_string(run.solutions) +
+        ",\"complete\":" + (run.complete ? "true" : "false") + ",\"steps\":[" + firstStep;
     EXPECT_EQ(line.rfind(head, 0), 0u) << line;
     EXPECT_EQ(line.find("\"explanation\"") != std::string::npos, explain);
     EXPECT_EQ(line.back(), '\n');

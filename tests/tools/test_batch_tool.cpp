@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/reference_solver.h"
 #include "tools/batch_tool_fixture.h"
 
 namespace {
@@ -241,9 +242,9 @@ TEST_F(BatchTool, GuidedRunWritesOneLinePerPuzzleInTheLanguageAsked) {
     std::vector<std::string> out;
     for (std::string line; std::getline(lines, line);) out.push_back(line);
     ASSERT_EQ(out.size(), 2u) << r.out;
-    EXPECT_EQ(out[0].rfind("{\"puzzle\":\"" + dotted(first) + "\",\"complete\":true,\"steps\":[{\"key\":", 0), 0u)
-        << out[0];
-    EXPECT_EQ(out[1].rfind("{\"puzzle\":\"" + second + "\",\"complete\":true,\"steps\":[{\"key\":", 0), 0u) << out[1];
+    const std::string solvedHead = "\",\"solutions\":1,\"complete\":true,\"steps\":[{\"key\":";
+    EXPECT_EQ(out[0].rfind("{\"puzzle\":\"" + dotted(first) + solvedHead, 0), 0u) << out[0];
+    EXPECT_EQ(out[1].rfind("{\"puzzle\":\"" + second + solvedHead, 0), 0u) << out[1];
     EXPECT_NE(out[0].find(c.firstHint), std::string::npos) << out[0];
     EXPECT_EQ(out[0].find("\"explanation\":") != std::string::npos, c.explained);
   }
@@ -251,6 +252,101 @@ TEST_F(BatchTool, GuidedRunWritesOneLinePerPuzzleInTheLanguageAsked) {
     const ToolRun r = run(std::string(refused) + " '" + file.string() + "'");
     EXPECT_EQ(r.exitCode, 2) << refused;
     EXPECT_EQ(r.out, "") << refused;
+  }
+}
+
+// The values of every array named `key` in a line, in order ("masks":[1,2] gives {"1,2"}).
+std::vector<std::string> arraysNamed(const std::string& line, const std::string& key) {
+  std::vector<std::string> arrays;
+  const std::string start = "\"" + key + "\":[";
+  for (std::size_t at = line.find(start); at != std::string::npos; at = line.find(start, at)) {
+    at += start.size();
+    arrays.push_back(line.substr(at, line.find(']', at) - at));
+  }
+  return arrays;
+}
+
+// The texts of every string field named `key` in a line, in order.
+std::vector<std::string> textsNamed(const std::string& line, const std::string& key) {
+  std::vector<std::string> texts;
+  const std::string start = "\"" + key + "\":\"";
+  for (std::size_t at = line.find(start); at != std::string::npos; at = line.find(start, at)) {
+    at += start.size();
+    texts.push_back(line.substr(at, line.find('"', at) - at));
+  }
+  return texts;
+}
+
+// A guided line tells how many solutions its puzzle has, as the grading does, and says complete
+// only for a full grid that breaks no rule, whatever grid the steps ended on.
+TEST_F(BatchTool, GuidedRunTellsTheSolutionsAndCallsOnlyASoundFullGridComplete) {
+  const std::string solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  std::string swapped = solved;  // rows still whole, columns 1 and 2 each with a digit twice
+  std::swap(swapped[0], swapped[1]);
+  std::string clashingLastCell = solved;  // row 9 ends on a second 8; singles fill row 1
+  clashingLastCell.replace(0, 9, 9, '.');
+  clashingLastCell[80] = '8';
+  std::string deadlyRectangle = solved;  // 6 and 7 in two rows and two columns of two blocks
+  for (const int c : {3, 4, 30, 31}) deadlyRectangle[static_cast<std::size_t>(c)] = '.';
+  const struct {
+    const char* what;
+    std::string puzzle;
+    int solutions;
+    bool complete;
+    bool anySteps;
+  } cases[] = {
+      {"one solution", "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..", 1, true, true},
+      {"a full grid", solved, 1, true, false},
+      {"a full grid with a digit twice in two columns", swapped, 0, false, false},
+      {"givens with a digit twice, filled by singles", clashingLastCell, 0, false, true},
+      {"givens with a digit twice in the first row", "55" + std::string(79, '.'), 0, false, true},
+      {"two solutions", deadlyRectangle, 2, false, false},
+      {"no givens", std::string(81, '.'), 2, false, false},
+  };
+  std::string input;
+  for (const auto& c : cases) input += c.puzzle + "\n";
+  const ToolRun r = run("--guided '" + writeInput(input).string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::istringstream lines(r.out);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind("{\"puzzle\":\"" + c.puzzle + "\",\"solutions\":" + std::to_string(c.solutions) +
+                             ",\"complete\":" + (c.complete ? "true" : "false") + ",\"steps\":[",
+                         0),
+              0u)
+        << line.substr(0, 200);
+    EXPECT_EQ(testsupport::referenceSolve(c.puzzle).solutions, c.solutions);
+    // The grid the run ended on: a full grid that breaks no rule is its own one solution.
+    const std::vector<std::string> grids = textsNamed(line, "grid");
+    EXPECT_EQ(!grids.empty(), c.anySteps);
+    const std::string last = grids.empty() ? c.puzzle : grids.back();
+    const bool full = last.find_first_of(".0") == std::string::npos;
+    EXPECT_EQ(full && testsupport::referenceSolve(last).solutions == 1, c.complete) << last;
+  }
+}
+
+// Every guided step carries one candidate mask per cell, as the snapshots of the grading do: 0 for
+// a cell that holds a digit, the bits of its candidates for an empty one.
+TEST_F(BatchTool, GuidedStepsCarryOneMaskPerCell) {
+  const std::string puzzle = "....6......51.37.6168.9..35.5.....1.8.......49.2...5.76..8.9..1....2......4.7.3..";
+  const ToolRun r = run("--guided '" + writeInput(puzzle + "\n").string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::vector<std::string> masks = arraysNamed(r.out, "masks");
+  const std::vector<std::string> grids = textsNamed(r.out, "grid");
+  ASSERT_FALSE(masks.empty()) << r.out.substr(0, 200);
+  ASSERT_EQ(masks.size(), grids.size());
+  for (std::size_t step = 0; step < masks.size(); ++step) {
+    std::vector<int> values;
+    std::istringstream numbers(masks[step]);
+    for (std::string number; std::getline(numbers, number, ',');) values.push_back(std::stoi(number));
+    ASSERT_EQ(values.size(), 81u) << "step " << step;
+    for (std::size_t c = 0; c < 81; ++c) {
+      const bool filled = grids[step][c] != '0';
+      EXPECT_EQ(values[c] == 0, filled) << "step " << step << ", cell " << c;
+      EXPECT_EQ(values[c] & ~0x3FE, 0) << "step " << step << ", cell " << c;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "batch/batch_context.h"
 #include "grid/grid_state.h"
+#include "grid/house_geometry.h"
 #include "grid/language.h"
 #include "guide/guided_solving.h"
 #include "json_line.h"
@@ -91,6 +92,18 @@ class GoLight final : public TrafficLightWait {
   int waits_ = 0;
 };
 
+// Every row, column and block of a full grid holds each digit once.
+bool fullAndSound(const GridState& g) {
+  if (g.filledCount < 81) return false;
+  for (const HouseKind kind : houseKinds)
+    for (int house = 0; house < 9; ++house) {
+      int seen = 0;
+      for (int p = 0; p < 9; ++p) seen |= 1 << g.cellValue[houseCell(kind, house, p)];
+      if (seen != 0x3FE) return false;
+    }
+  return true;
+}
+
 std::string gridDigits(const GridState& g) {
   std::string digits;
   for (CellIndex c = 0; c < 81; ++c) digits += static_cast<char>('0' + g.cellValue[c]);
@@ -127,6 +140,7 @@ GuidedRun runGuided(const std::string& puzzle, const Options& options) {
   if (options.language == italian) model.cmdlan_Click();
   GuidedRun run;
   if (!model.mnuopen_Click()) return run;
+  run.solutions = model.session.counter.solutionCount;  // opening counted it as the grading does
   while (grid.filledCount < 81 && static_cast<int>(run.steps.size()) < guidedStepLimit) {
     light.newStep();
     frmactivity.setText("");
@@ -136,11 +150,11 @@ GuidedRun runGuided(const std::string& puzzle, const Options& options) {
     step.key = model.step.techniqueKey;
     step.hint = model.control("txthint").text;
     step.grid = gridDigits(grid);
-    step.masks.assign(grid.candidateMask.begin(), grid.candidateMask.end());
+    step.masks.assign(grid.candidateMask.begin(), grid.candidateMask.begin() + 81);
     if (options.explain) step.explanation = frmactivity.text();
     run.steps.push_back(std::move(step));
   }
-  run.complete = grid.filledCount == 81;
+  run.complete = fullAndSound(grid);
   return run;
 }
 
@@ -154,7 +168,12 @@ std::string guidedJsonLine(const std::string& puzzle, const GuidedRun& run, cons
     steps += step.object();
   }
   steps += "]";
-  return JsonLine().field("puzzle", puzzle).field("complete", run.complete).rawField("steps", steps).line();
+  return JsonLine()
+      .field("puzzle", puzzle)
+      .field("solutions", run.solutions)
+      .field("complete", run.complete)
+      .rawField("steps", steps)
+      .line();
 }
 
 int runGuidedMode(PuzzleReader& reader, std::FILE* out, std::FILE* err, const char* inputName, const Options& options) {

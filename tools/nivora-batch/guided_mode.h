@@ -21,7 +21,8 @@ struct GuidedStep {
 };
 
 struct GuidedRun {
-  bool complete = false;  // the grid is full
+  int solutions = 0;      // as the grading counts them: 0, 1, or 2 for more than one
+  bool complete = false;  // the grid is full and breaks no rule
   std::vector<GuidedStep> steps;
 };
 
@@ -29,7 +30,7 @@ inline constexpr int guidedStepLimit = 400;
 
 GuidedRun runGuided(const std::string& puzzle, const Options& options);
 
-// The puzzle's JSON line: puzzle, complete, steps (key, hint, grid, masks[, explanation]).
+// The puzzle's JSON line: puzzle, solutions, complete, steps (key, hint, grid, masks[, explanation]).
 std::string guidedJsonLine(const std::string& puzzle, const GuidedRun& run, const Options& options);
 
 int runGuidedMode(PuzzleReader& reader, std::FILE* out, std::FILE* err, const char* inputName, const Options& options);

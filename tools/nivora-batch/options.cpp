@@ -136,7 +136,7 @@ std::string usageText() {
          "               (501 stands for more than 500)\n"
          "  --guided     solve by repeated hints of the guided engine, the traffic light always at go,\n"
          "               until a hint finds nothing or after 400 steps:\n"
-         "               {\"puzzle\",\"complete\",\"steps\":[{\"key\",\"hint\",\"grid\",\"masks\"}]}\n"
+         "               {\"puzzle\",\"solutions\",\"complete\",\"steps\":[{\"key\",\"hint\",\"grid\",\"masks\"}]}\n"
          "  --explain    with --guided: open every step's explanation before go (\"explanation\")\n";
 }
 
