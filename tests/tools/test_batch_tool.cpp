@@ -1,5 +1,6 @@
 // The batch tool as a user runs it: the built binary, its output, errors and exit status.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -145,6 +146,56 @@ TEST_F(BatchTool, ReportsAnInputThatCannotBeRead) {
     EXPECT_EQ(r.exitCode, 1) << c.args << " " << c.redirections;
     EXPECT_EQ(r.err, c.err) << c.args << " " << c.redirections;
     EXPECT_EQ(r.out, "") << c.args << " " << c.redirections;
+  }
+}
+
+// An input that cannot be opened, or results that cannot be written, are told with the system's
+// reason: a missing file is not mistaken for one the user may not read, nor a full disk for a bug.
+TEST_F(BatchTool, TellsWhyAFileCannotBeOpened) {
+  const fs::path plain = writeInput("x");
+  const struct {
+    const char* what;
+    std::string path, reason;
+  } cases[] = {
+      {"a missing file", (dir_ / "missing.txt").string(), "No such file or directory"},
+      {"a plain file taken for a folder", (plain / "in.txt").string(), "Not a directory"},
+      {"a name too long", (dir_ / std::string(300, 'n')).string(), "File name too long"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string mode : {"--count", "--guided", "--log"}) {
+      const ToolRun r = run(mode + " '" + c.path + "'");
+      EXPECT_EQ(r.exitCode, 1) << c.what << " " << mode;
+      EXPECT_EQ(r.err, "nivora-batch: cannot open " + c.path + ": " + c.reason + "\n") << c.what << " " << mode;
+      EXPECT_EQ(r.out, "") << c.what << " " << mode;
+    }
+  }
+}
+
+// A file the user may not read. Reading rights do not hold root back from a plain file; a
+// write-only kernel setting refuses root a read as well.
+TEST_F(BatchTool, TellsThatAFileMayNotBeRead) {
+  fs::path unreadable = writeInput("x");
+  if (::geteuid() == 0) {
+    unreadable = "/proc/sys/vm/compact_memory";
+    if (!fs::exists(unreadable)) GTEST_SKIP() << "running as root, and " << unreadable << " is missing";
+  } else {
+    fs::permissions(unreadable, fs::perms::none);
+  }
+  const ToolRun r = run("--count '" + unreadable.string() + "'");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "nivora-batch: cannot open " + unreadable.string() + ": Permission denied\n");
+}
+
+TEST_F(BatchTool, TellsWhyTheResultsCannotBeWritten) {
+  const std::string puzzle = "....6......51.37.6168.9..35.5.....1.8.......49.2...5.76..8.9..1....2......4.7.3..";
+  const fs::path input = writeInput(puzzle + "\n");
+  const std::string runs[] = {"--count '" + input.string() + "'", "--log '" + input.string() + "'",
+                              "--guided '" + input.string() + "'", "--generate 2 --seed 5",
+                              "--generate 1 --seed 5 --library '" + (dir_ / "library.db").string() + "'"};
+  for (const std::string& args : runs) {
+    const ToolRun r = runRedirected(args, "</dev/null >/dev/full");
+    EXPECT_EQ(r.exitCode, 1) << args;
+    EXPECT_EQ(r.err, "nivora-batch: cannot write the results: No space left on device\n") << args;
   }
 }
 

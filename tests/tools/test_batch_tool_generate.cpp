@@ -118,7 +118,7 @@ TEST_F(BatchToolGenerate, LibraryRunStopsWhenItsOutputCannotBeWritten) {
   const fs::path file = dir_ / "library.db";
   const ToolRun r = runRedirected("--generate 4 --seed 3 --library '" + file.string() + "'", ">/dev/full");
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "nivora-batch: cannot write the results\n");
+  EXPECT_EQ(r.err, "nivora-batch: cannot write the results: No space left on device\n");
   nivora::LibraryStore store(file.string());
   EXPECT_TRUE(store.get(1));
   EXPECT_FALSE(store.get(2));

@@ -11,6 +11,7 @@
 #include "platform/random_source.h"
 #include "platform/supersymmetry_option.h"
 #include "platform/time_of_day.h"
+#include "puzzle_loop.h"
 
 namespace nivora::batchtool {
 
@@ -18,7 +19,7 @@ namespace {
 
 bool write(std::FILE* out, std::FILE* err, const std::string& line) {
   if (std::fwrite(line.data(), 1, line.size(), out) == line.size() && std::fflush(out) == 0) return true;
-  std::fprintf(err, "nivora-batch: cannot write the results\n");
+  reportWriteFailure(err);
   return false;
 }
 

@@ -1,6 +1,8 @@
 // Headless runs of the core over a file of puzzles; one JSON object per puzzle on stdout.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -52,9 +54,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "nivora-batch: %s is a folder, not a file of puzzles\n", options->inputPath.c_str());
       return 1;
     }
+    errno = 0;
     file.open(options->inputPath, std::ios::binary);
     if (!file) {
-      std::fprintf(stderr, "nivora-batch: cannot open %s\n", options->inputPath.c_str());
+      const int reason = errno;
+      std::fprintf(stderr, "nivora-batch: cannot open %s: %s\n", options->inputPath.c_str(),
+                   reason ? std::strerror(reason) : "unknown reason");
       return 1;
     }
   }

@@ -1,6 +1,13 @@
 #include "puzzle_loop.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace nivora::batchtool {
+
+void reportWriteFailure(std::FILE* err) {
+  std::fprintf(err, "nivora-batch: cannot write the results: %s\n", std::strerror(errno));
+}
 
 int forEachPuzzle(PuzzleReader& reader, std::FILE* out, std::FILE* err, const char* inputName,
                   const std::function<std::string(const std::string& puzzle)>& lineFor) {
@@ -9,7 +16,7 @@ int forEachPuzzle(PuzzleReader& reader, std::FILE* out, std::FILE* err, const ch
     switch (reader.next(puzzle, error)) {
       case PuzzleReader::Status::End:
         if (std::fflush(out) != 0) {
-          std::fprintf(err, "nivora-batch: cannot write the results\n");
+          reportWriteFailure(err);
           return 1;
         }
         return 0;
@@ -25,7 +32,7 @@ int forEachPuzzle(PuzzleReader& reader, std::FILE* out, std::FILE* err, const ch
       case PuzzleReader::Status::Puzzle: {
         const std::string line = lineFor(puzzle);
         if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) {
-          std::fprintf(err, "nivora-batch: cannot write the results\n");
+          reportWriteFailure(err);
           return 1;
         }
         break;

@@ -9,6 +9,10 @@
 
 namespace nivora::batchtool {
 
+// Tells on `err` that the results could not be written, with the system's reason for the write
+// that just failed (errno).
+void reportWriteFailure(std::FILE* err);
+
 // Calls `lineFor` with every puzzle and writes what it returns to `out`. Returns 0 at the end of the
 // input, 1 after a malformed line or a failed read (reported on `err` with the line's number) or a
 // failed write.
