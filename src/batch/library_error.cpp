@@ -22,6 +22,9 @@ LibraryError libraryErrorOf(const std::exception& failure) {
     case SQLITE_NOTADB:
       error.kind = LibraryError::Kind::notALibrary;
       break;
+    case SQLITE_CORRUPT:
+      error.kind = LibraryError::Kind::damaged;
+      break;
     case SQLITE_CANTOPEN:
       error.kind = LibraryError::Kind::cannotOpen;
       break;

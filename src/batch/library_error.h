@@ -9,7 +9,8 @@ struct LibraryError {
   enum class Kind {
     busy,         // another program holds the file longer than the library waits
     readOnly,     // the file or its folder cannot be written
-    notALibrary,  // the file is no database
+    notALibrary,  // the file is no database, or not one this program made
+    damaged,      // the file's pages fail the database's check
     cannotOpen,   // no file can be opened or created at the path (a folder, a missing folder)
     other,        // anything else: `detail` says what
   };

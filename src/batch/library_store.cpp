@@ -1,19 +1,82 @@
 #include "batch/library_store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace nivora {
 
 namespace {
 
-std::string countColumns(const char* suffix) {
+std::string countColumns() {
   std::string text;
-  for (int level = 1; level <= 21; ++level) text += ", f" + std::to_string(level) + suffix;
+  for (int level = 1; level <= 21; ++level) text += ", f" + std::to_string(level);
   return text;
 }
 
-const std::string recordColumns =
-    "id, livello, difficolta, stringa, dettaglio, numeri, progressivo, supersimmetrico" + countColumns("");
+struct Column {
+  std::string name;
+  std::string type;
+};
+
+// The table's columns in their order, with their declared types; id is the key.
+std::vector<Column> tableColumns() {
+  std::vector<Column> columns = {{"id", "INTEGER"},          {"livello", "INTEGER"}, {"difficolta", "INTEGER"},
+                                 {"stringa", "TEXT"},        {"dettaglio", "TEXT"},  {"numeri", "INTEGER"},
+                                 {"progressivo", "INTEGER"}, {"supersimmetrico", "TEXT"}, {"tempo", "TEXT"}};
+  for (int level = 1; level <= 21; ++level) columns.push_back({"f" + std::to_string(level), "INTEGER"});
+  return columns;
+}
+
+std::string createTableStatement() {
+  std::string definitions;
+  for (const Column& column : tableColumns())
+    definitions += (definitions.empty() ? "" : ", ") + column.name + " " + column.type +
+                   (column.name == "id" ? " PRIMARY KEY" : "");
+  return "CREATE TABLE IF NOT EXISTS \"schema\" (" + definitions + ")";
+}
+
+[[noreturn]] void refuseAsDamaged() { throw SQLite::Exception("the library file is damaged", SQLITE_CORRUPT); }
+[[noreturn]] void refuseAsForeign() {
+  throw SQLite::Exception("the file is not a library of this program", SQLITE_NOTADB);
+}
+
+// A file whose pages fail the check, or whose table is not the one this program makes (other
+// columns, a view in its place, a trigger that would act on every record stored), is refused
+// before anything is written into it. A file without the table is a new library.
+void refuseWhatIsNoLibrary(SQLite::Database& db) {
+  SQLite::Statement check(db, "PRAGMA quick_check");
+  if (!check.executeStep() || check.getColumn(0).getString() != "ok") refuseAsDamaged();
+
+  SQLite::Statement objects(db, "SELECT type FROM sqlite_master WHERE tbl_name = 'schema' COLLATE NOCASE");
+  bool table = false;
+  while (objects.executeStep()) {
+    const std::string type = objects.getColumn(0).getString();
+    if (type == "table")
+      table = true;
+    else if (type != "index")
+      refuseAsForeign();
+  }
+  if (!table) return;
+
+  const std::vector<Column> expected = tableColumns();
+  SQLite::Statement columns(db, "PRAGMA table_info(\"schema\")");
+  std::size_t n = 0;
+  for (; columns.executeStep(); ++n) {
+    const bool key = columns.getColumn(5).getInt() != 0;
+    if (n >= expected.size() || columns.getColumn(1).getString() != expected[n].name ||
+        columns.getColumn(2).getString() != expected[n].type || key != (expected[n].name == "id"))
+      refuseAsForeign();
+  }
+  if (n != expected.size()) refuseAsForeign();
+}
+
+// The columns a record is read from, in recordAt's order: all but tempo.
+const std::string recordColumns = [] {
+  std::string names;
+  for (const Column& column : tableColumns())
+    if (column.name != "tempo") names += (names.empty() ? "" : ", ") + column.name;
+  return names;
+}();
 
 LibraryRecord recordAt(SQLite::Statement& row) {
   LibraryRecord r;
@@ -31,13 +94,19 @@ LibraryRecord recordAt(SQLite::Statement& row) {
 
 }  // namespace
 
-LibraryStore::LibraryStore(const std::string& path, int busyTimeoutMs)
-    : db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs)) {
-  db_->exec(
-      "CREATE TABLE IF NOT EXISTS \"schema\" (id INTEGER PRIMARY KEY, livello INTEGER, difficolta INTEGER, "
-      "stringa TEXT, dettaglio TEXT, numeri INTEGER, progressivo INTEGER, supersimmetrico TEXT, tempo TEXT" +
-      countColumns(" INTEGER") + ")");
-  db_->exec("CREATE INDEX IF NOT EXISTS schema_livello ON \"schema\" (livello, difficolta DESC)");
+LibraryStore::LibraryStore(const std::string& path, int busyTimeoutMs) {
+  try {
+    db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+    refuseWhatIsNoLibrary(*db_);
+    db_->exec(createTableStatement());
+    db_->exec("CREATE INDEX IF NOT EXISTS schema_livello ON \"schema\" (livello, difficolta DESC)");
+  } catch (const SQLite::Exception& failure) {
+    // The database's own words for these ("database disk image is malformed", "file is not a
+    // database") become the library's.
+    if ((failure.getErrorCode() & 0xFF) == SQLITE_CORRUPT) refuseAsDamaged();
+    if ((failure.getErrorCode() & 0xFF) == SQLITE_NOTADB) refuseAsForeign();
+    throw;
+  }
 }
 
 LibraryStore::~LibraryStore() = default;
@@ -48,7 +117,7 @@ LibraryRowId LibraryStore::append(const LibraryRecord& record) {
   SQLite::Statement insert(*db_,
                            "INSERT INTO \"schema\" (livello, difficolta, stringa, dettaglio, numeri, "
                            "progressivo, supersimmetrico" +
-                               countColumns("") + ") VALUES (" + placeholders + ")");
+                               countColumns() + ") VALUES (" + placeholders + ")");
   insert.bind(1, record.livello);
   insert.bind(2, record.difficolta);
   insert.bind(3, record.stringa);

@@ -14,6 +14,7 @@
 
 #include "batch/library_error.h"
 #include "batch/library_store.h"
+#include "batch/unusable_libraries.h"
 
 namespace nivora {
 namespace {
@@ -178,6 +179,29 @@ TEST_F(LibraryStoreTest, ReportsAFileThatCannotBeOpenedWithItsKind) {
     } catch (const std::runtime_error& failure) {
       EXPECT_EQ(libraryErrorOf(failure).kind, c.kind) << c.name << ": " << failure.what();
     }
+  }
+}
+
+// A file whose pages fail the check, or that holds no library of this program, is refused before
+// anything is written into it.
+TEST_F(LibraryStoreTest, RefusesADamagedFileOrOneThatHoldsNoLibraryAndLeavesItAsItWas) {
+  int n = 0;
+  for (const librarytest::UnusableLibrary& c : librarytest::unusableLibraries()) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (dir_ / ("unusable-" + std::to_string(++n) + ".db")).string();
+    c.make(path);
+    EXPECT_EQ(librarytest::integrityCheck(path) == "ok", !c.damaged);
+    const std::string before = librarytest::fileBytes(path);
+    try {
+      LibraryStore store(path);
+      store.append(exampleRecord());
+      ADD_FAILURE() << "opened and written";
+    } catch (const std::runtime_error& failure) {
+      const LibraryError error = libraryErrorOf(failure);
+      EXPECT_EQ(error.kind, c.damaged ? LibraryError::Kind::damaged : LibraryError::Kind::notALibrary);
+      EXPECT_EQ(error.detail, c.damaged ? "the library file is damaged" : "the file is not a library of this program");
+    }
+    EXPECT_TRUE(librarytest::fileBytes(path) == before) << "the file was written";
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/library_store.h"
+#include "batch/unusable_libraries.h"
 #include "tools/batch_tool_fixture.h"
 
 namespace {
@@ -110,6 +111,25 @@ TEST_F(BatchToolGenerate, RejectsWhatItCannotDo) {
   const ToolRun unwritable = run("--generate 1 --library '" + (dir_ / "no" / "such" / "x.db").string() + "'");
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_EQ(unwritable.err.rfind("nivora-batch: cannot open the library ", 0), 0u) << unwritable.err;
+}
+
+// A library file that is damaged, or holds no library of this program, is refused with the reason
+// before a puzzle is made, and stays as it was.
+TEST_F(BatchToolGenerate, RefusesALibraryThatIsDamagedOrNoLibraryOfThisProgram) {
+  int n = 0;
+  for (const librarytest::UnusableLibrary& c : librarytest::unusableLibraries()) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = dir_ / ("unusable-" + std::to_string(++n) + ".db");
+    c.make(file.string());
+    const std::string before = librarytest::fileBytes(file.string());
+    const ToolRun r = run("--generate 3 --seed 3 --library '" + file.string() + "'");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "nivora-batch: cannot open the library " + file.string() + ": " +
+                         (c.damaged ? "the library file is damaged" : "the file is not a library of this program") +
+                         "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(librarytest::fileBytes(file.string()) == before) << "the file was written";
+  }
 }
 
 // A library run whose results cannot be written stops after the first stored puzzle instead of

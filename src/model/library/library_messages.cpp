@@ -15,7 +15,10 @@ std::string reasonText(Language language, const LibraryError& error) {
     case LibraryError::Kind::readOnly:
       return pickLanguage(language, "the library file cannot be written", "il file della libreria non è scrivibile");
     case LibraryError::Kind::notALibrary:
-      return pickLanguage(language, "the file is not a library", "il file non è una libreria");
+      return pickLanguage(language, "the file is not a library of this program",
+                          "il file non è una libreria di questo programma");
+    case LibraryError::Kind::damaged:
+      return pickLanguage(language, "the library file is damaged", "il file della libreria è danneggiato");
     case LibraryError::Kind::cannotOpen:
       return pickLanguage(language, "the file cannot be opened or created", "il file non può essere aperto o creato");
     case LibraryError::Kind::other:

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "batch/library_seed.h"
+#include "batch/unusable_libraries.h"
 #include "model/library/library_fixture.h"
 #include "model/library/library_start.h"
 #include "model/model_fixture.h"
@@ -62,7 +63,7 @@ TEST_F(LibraryOpenTest, ALibraryThatCannotBeOpenedIsToldOnceWithItsPath) {
       {"a folder of the file's name", [](const fs::path& file) { fs::create_directories(file); }, nivora::english,
        " cannot be used: the file cannot be opened or created."},
       {"a file that is no database", [](const fs::path& file) { std::ofstream(file) << std::string(200, 'x'); },
-       nivora::italian, " non può essere usata: il file non è una libreria."},
+       nivora::italian, " non può essere usata: il file non è una libreria di questo programma."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,6 +79,34 @@ TEST_F(LibraryOpenTest, ALibraryThatCannotBeOpenedIsToldOnceWithItsPath) {
     EXPECT_EQ(library.gradeSink(), nullptr);
     const std::string start = c.language == nivora::italian ? "La libreria " : "The library ";
     EXPECT_EQ(messages.shown, std::vector<std::string>{start + library.path() + c.reasonEnd});
+  }
+}
+
+// A library file that is damaged, or holds no library of this program, is not used: the start
+// says why in the language of the moment, and nothing is written into the file.
+TEST_F(LibraryOpenTest, ALibraryThatIsDamagedOrNoLibraryOfThisProgramIsNotUsed) {
+  for (const librarytest::UnusableLibrary& c : librarytest::unusableLibraries()) {
+    for (const nivora::Language language : {nivora::english, nivora::italian}) {
+      SCOPED_TRACE(std::string(c.what) + (language == nivora::italian ? ", in Italian" : ""));
+      TempFolder folder;
+      nivora::LibraryAccess library;
+      nivora::tellLibraryOpenFailures(library, model);
+      grid.language = language;
+      library.setFolder(folder.path());
+      c.make(library.path());
+      const std::string before = librarytest::fileBytes(library.path());
+      messages.shown.clear();
+      EXPECT_EQ(nivora::openLibraryAtStart(library, folder.path()), 0);
+      EXPECT_EQ(library.store(), nullptr);
+      const std::string reason =
+          language == nivora::english
+              ? (c.damaged ? "the library file is damaged" : "the file is not a library of this program")
+              : (c.damaged ? "il file della libreria è danneggiato" : "il file non è una libreria di questo programma");
+      const std::string start = language == nivora::italian ? "La libreria " : "The library ";
+      const std::string middle = language == nivora::italian ? " non può essere usata: " : " cannot be used: ";
+      EXPECT_EQ(messages.shown, std::vector<std::string>{start + library.path() + middle + reason + "."});
+      EXPECT_TRUE(librarytest::fileBytes(library.path()) == before) << "the file was written";
+    }
   }
 }
 
