@@ -3,6 +3,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace nivora {
 
 namespace {
@@ -94,7 +97,11 @@ LibraryRecord recordAt(SQLite::Statement& row) {
 
 }  // namespace
 
-LibraryStore::LibraryStore(const std::string& path, int busyTimeoutMs) {
+LibraryStore::LibraryStore(const std::string& path, int busyTimeoutMs)
+    : LibraryStore(path, busyTimeoutMs, libraryInsertRetryFactor * busyTimeoutMs) {}
+
+LibraryStore::LibraryStore(const std::string& path, int busyTimeoutMs, int insertRetryMs)
+    : insertRetryMs_(insertRetryMs) {
   try {
     db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
     refuseWhatIsNoLibrary(*db_);
@@ -130,8 +137,21 @@ LibraryRowId LibraryStore::append(const LibraryRecord& record) {
   else
     insert.bind(7, record.supersimmetrico);
   for (int level = 1; level <= 21; ++level) insert.bind(7 + level, record.f[level]);
-  insert.exec();
-  return db_->getLastInsertRowid();
+
+  // A busy insert stored nothing (it is its own transaction), so trying it again cannot store it
+  // twice.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(insertRetryMs_);
+  for (;;) {
+    try {
+      insert.exec();
+      return db_->getLastInsertRowid();
+    } catch (const SQLite::Exception& failure) {
+      const int code = failure.getErrorCode() & 0xFF;
+      if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= giveUp) throw;
+    }
+    insert.tryReset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // lets the holder finish
+  }
 }
 
 std::optional<LibraryRecord> LibraryStore::get(LibraryRowId id) const {

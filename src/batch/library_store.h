@@ -22,6 +22,11 @@ inline constexpr const char* libraryFileName = "schemigenerati.db";
 // generation, a grade write-back and a browser shared with another program wait instead of failing.
 inline constexpr int libraryBusyTimeoutMs = 5000;
 
+// Under several writers one wait may run out while others keep taking the file in turn; a new
+// record is then tried again, until this many times the wait has passed (a minute for the
+// library's own wait), so that a generated puzzle is not lost to a busy file.
+inline constexpr int libraryInsertRetryFactor = 12;
+
 using LibraryRowId = std::int64_t;
 
 // One record of the table. The field `tempo` exists in the table but nothing writes or reads it.
@@ -43,13 +48,17 @@ class LibraryStore {
  public:
   // Opens the library file, creating the file and the table when missing. Throws SQLite::Exception
   // (a std::runtime_error; libraryErrorOf tells its kind) when the file cannot be opened or created.
-  // Every statement waits up to busyTimeoutMs for a lock another connection holds.
+  // Every statement waits up to busyTimeoutMs for a lock another connection holds; a new record
+  // is tried again for up to libraryInsertRetryFactor times as long.
   explicit LibraryStore(const std::string& path, int busyTimeoutMs = libraryBusyTimeoutMs);
+  // The same, with a limit of its own for trying a new record again.
+  LibraryStore(const std::string& path, int busyTimeoutMs, int insertRetryMs);
   ~LibraryStore();
   LibraryStore(const LibraryStore&) = delete;
   LibraryStore& operator=(const LibraryStore&) = delete;
 
-  // Adds a complete record (its id is ignored) and returns the id given to it.
+  // Adds a complete record (its id is ignored) and returns the id given to it. A busy file is tried
+  // again until the record is stored or the insert retry limit has passed.
   LibraryRowId append(const LibraryRecord& record);
 
   // The record with this id, or nothing when there is none.
@@ -69,6 +78,7 @@ class LibraryStore {
 
  private:
   std::unique_ptr<SQLite::Database> db_;
+  int insertRetryMs_;
 };
 
 }  // namespace nivora

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "batch/library_error.h"
 #include "batch/library_store.h"
@@ -246,6 +249,56 @@ TEST_F(LibraryStoreTest, WaitsForALockAnotherConnectionHoldsForAMoment) {
     const LockHolder lock(path_, std::chrono::milliseconds(300));
     EXPECT_NO_THROW(c.operation()) << c.name;
   }
+}
+
+// Writers with connections of their own add records at the same moment. Their connections do
+// not wait for one another at all, so every collision is a busy insert, as a wait that runs out
+// under load is: each such insert is tried again until the record is stored.
+TEST_F(LibraryStoreTest, WritersThatCollideStoreEveryRecordOnce) {
+  constexpr int writers = 4, each = 60;
+  { const LibraryStore created(path_); }
+  std::vector<std::unique_ptr<LibraryStore>> stores;
+  for (int w = 0; w < writers; ++w) stores.push_back(std::make_unique<LibraryStore>(path_, 0, 60'000));
+  const auto recordOf = [](int writer, int n) { return graded(1 + writer, n, 1000 * writer + n); };
+
+  std::atomic<int> started{0};
+  std::vector<std::future<std::vector<LibraryRowId>>> writing;
+  for (int w = 0; w < writers; ++w)
+    writing.push_back(std::async(std::launch::async, [&, w] {
+      ++started;
+      while (started < writers) std::this_thread::yield();
+      std::vector<LibraryRowId> ids;
+      for (int n = 0; n < each; ++n) ids.push_back(stores[static_cast<std::size_t>(w)]->append(recordOf(w, n)));
+      return ids;
+    }));
+  std::vector<std::vector<LibraryRowId>> ids;
+  for (auto& writer : writing) {
+    try {
+      ids.push_back(writer.get());
+    } catch (const std::runtime_error& failure) {
+      ADD_FAILURE() << "a writer stopped: " << failure.what();
+    }
+  }
+  ASSERT_EQ(ids.size(), static_cast<std::size_t>(writers));
+
+  bool interleaved = false;  // the writers stored at the same time, not one after another
+  std::vector<LibraryRowId> all;
+  for (int w = 0; w < writers; ++w) {
+    const std::vector<LibraryRowId>& mine = ids[static_cast<std::size_t>(w)];
+    interleaved = interleaved || mine.back() - mine.front() != each - 1;
+    for (int n = 0; n < each; ++n) {
+      LibraryRecord expected = recordOf(w, n);
+      expected.id = mine[static_cast<std::size_t>(n)];
+      EXPECT_EQ(stores.front()->get(expected.id), expected);
+      all.push_back(expected.id);
+    }
+  }
+  EXPECT_TRUE(interleaved);
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+  int stored = 0;
+  for (int level = 1; level <= writers; ++level) stored += stores.front()->countLevel(level);
+  EXPECT_EQ(stored, writers * each);
 }
 
 TEST_F(LibraryStoreTest, GivesUpOnALockHeldLongerThanItWaitsAndTellsItIsBusy) {
