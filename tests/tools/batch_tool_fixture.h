@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +64,46 @@ class BatchToolTest : public ::testing::Test {
     if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
     r.out = readFile(dir_ / "out");
     r.err = readFile(dir_ / "err");
+    return r;
+  }
+
+  // Runs the tool with its output on a pipe; once it has written its first line, sends it the
+  // signal and reads on until the tool closes its output.
+  ToolRun runSignalledAfterFirstLine(const std::string& args, int signal) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return {};
+    }
+    const std::string command =
+        "exec '" + tool_ + "' " + args + " 2>'" + (dir_ / "err").string() + "' </dev/null";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::dup2(pipeEnds[1], STDOUT_FILENO);
+      ::close(pipeEnds[0]);
+      ::close(pipeEnds[1]);
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    ToolRun r;
+    bool signalled = false;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      r.out.append(buffer, static_cast<std::size_t>(n));
+      if (!signalled && r.out.find('\n') != std::string::npos) {
+        ::kill(pid, signal);
+        signalled = true;
+      }
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    r.err = readFile(dir_ / "err");
+    EXPECT_TRUE(signalled) << "the tool wrote no line";
     return r;
   }
 

@@ -1,7 +1,9 @@
 // The batch tool's --generate mode as a user runs it: the built binary, a real library file.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -129,6 +131,42 @@ TEST_F(BatchToolGenerate, RefusesALibraryThatIsDamagedOrNoLibraryOfThisProgram) 
                          "\n");
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(librarytest::fileBytes(file.string()) == before) << "the file was written";
+  }
+}
+
+// An interrupt or a termination ends a long run after the puzzle in hand: every line written is a
+// whole puzzle (stored, with a library), and the exit status is the signal's, not success.
+TEST_F(BatchToolGenerate, ARunEndedByASignalBeforeItsNumberSaysSo) {
+  const struct {
+    int signal;
+    int exitCode;
+    bool library;
+  } cases[] = {
+      {SIGINT, 130, false},
+      {SIGTERM, 143, false},
+      {SIGINT, 130, true},
+      {SIGTERM, 143, true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.library ? " with a library" : ""));
+    const fs::path file = dir_ / ("interrupted-" + std::to_string(++n) + ".db");
+    const ToolRun r = runSignalledAfterFirstLine(
+        "--generate 1000000 --seed 7 --log" + (c.library ? " --library '" + file.string() + "'" : std::string()), c.signal);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> generated = lines(r.out);
+    ASSERT_FALSE(generated.empty());
+    EXPECT_EQ(r.out.back(), '\n');
+    expectDefaultObjectsPlusGivens(generated);
+    if (!c.library) continue;
+    nivora::LibraryStore store(file.string());
+    for (std::size_t i = 0; i < generated.size(); ++i) {
+      const auto record = store.get(static_cast<nivora::LibraryRowId>(i + 1));
+      ASSERT_TRUE(record);
+      EXPECT_EQ(record->stringa, puzzleOf(generated[i]));
+    }
+    EXPECT_FALSE(store.get(static_cast<nivora::LibraryRowId>(generated.size() + 1)));
   }
 }
 

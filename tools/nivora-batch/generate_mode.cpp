@@ -36,9 +36,15 @@ std::string puzzleText(const GridState& g) {
   return text;
 }
 
+int endStatus(int made, const Options& options, const std::atomic<int>& stopSignal) {
+  const int signal = stopSignal.load();
+  return made < options.generateCount && signal != 0 ? 128 + signal : 0;
+}
+
 }  // namespace
 
-int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, StopRequest& stop) {
+int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, StopRequest& stop,
+                    const std::atomic<int>& stopSignal) {
   const SystemTimeOfDay clock;
   SeededRandomSource random(options.seed ? *options.seed : seedFromTimeOfDay(clock));
   const FixedSupersymmetry option(options.supersymmetric);
@@ -55,13 +61,14 @@ int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, Stop
 
   if (options.libraryPath.empty()) {
     ctx.CallingRoutine = "genera";
-    for (int n = 0; n < options.generateCount && !stop.requested(); ++n) {
+    int made = 0;
+    for (; made < options.generateCount && !stop.requested(); ++made) {
       if (!genera(grid, ctx, state, counter, services).made) break;
       const std::string puzzle = puzzleText(grid);
       if (!write(out, err, gradedPuzzleJson(puzzle, options, checkCounter).field("givens", givensOf(puzzle)).line()))
         return 1;
     }
-    return 0;
+    return endStatus(made, options, stopSignal);
   }
 
   std::unique_ptr<LibraryStore> library;
@@ -78,13 +85,14 @@ int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, Stop
         write(out, err, gradedPuzzleJson(record.stringa, options, checkCounter).field("givens", record.numeri).line());
     if (!written) stop.request();
   };
+  ContinuousOutcome outcome;
   try {
-    genera_e_conta(grid, ctx, state, counter, continuous, options.generateCount);
+    outcome = genera_e_conta(grid, ctx, state, counter, continuous, options.generateCount);
   } catch (const SQLite::Exception& e) {
     std::fprintf(err, "nivora-batch: cannot store in the library %s: %s\n", options.libraryPath.c_str(), e.what());
     return 1;
   }
-  return written ? 0 : 1;
+  return written ? endStatus(outcome.accepted, options, stopSignal) : 1;
 }
 
 }  // namespace nivora::batchtool

@@ -1,6 +1,7 @@
 #pragma once
 // --generate N: new puzzles, each written as the default object of the tool plus its number of
 // givens; with --library, continuous generation into an SQLite library until N are accepted.
+#include <atomic>
 #include <cstdio>
 
 #include "options.h"
@@ -10,6 +11,10 @@ namespace nivora::batchtool {
 
 // Returns the exit status of the tool. A stop request ends the run after the puzzle in hand; an
 // output that cannot be written raises it, so a library run does not go on storing unseen puzzles.
-int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, StopRequest& stop);
+// A run that a signal stopped (`stopSignal`, 0 for none) before N puzzles were made ends with the
+// status a shell gives a program killed by that signal, 128 + its number, so that a script does
+// not take the shortened run for a whole one.
+int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, StopRequest& stop,
+                    const std::atomic<int>& stopSignal);
 
 }  // namespace nivora::batchtool

@@ -1,4 +1,5 @@
 // Headless runs of the core over a file of puzzles; one JSON object per puzzle on stdout.
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,9 +22,14 @@ using namespace nivora::batchtool;
 namespace {
 
 nivora::StopRequest stopRequest;
+std::atomic<int> stopSignal{0};  // lock-free, so a signal handler may set it
+static_assert(std::atomic<int>::is_always_lock_free);
 
 // Generation ends after the puzzle in hand; what the library stored stays stored.
-extern "C" void requestStop(int) { stopRequest.request(); }
+extern "C" void requestStop(int signal) {
+  stopSignal.store(signal);
+  stopRequest.request();
+}
 
 }  // namespace
 
@@ -42,7 +48,7 @@ int main(int argc, char** argv) {
   if (options->mode == Mode::Generate) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    return runGenerateMode(stdout, stderr, *options, stopRequest);
+    return runGenerateMode(stdout, stderr, *options, stopRequest, stopSignal);
   }
 
   const bool fromStdin = options->inputPath.empty() || options->inputPath == "-";
