@@ -23,8 +23,8 @@ struct Column {
 
 // The table's columns in their order, with their declared types; id is the key.
 std::vector<Column> tableColumns() {
-  std::vector<Column> columns = {{"id", "INTEGER"},          {"livello", "INTEGER"}, {"difficolta", "INTEGER"},
-                                 {"stringa", "TEXT"},        {"dettaglio", "TEXT"},  {"numeri", "INTEGER"},
+  std::vector<Column> columns = {{"id", "INTEGER"},          {"livello", "INTEGER"},      {"difficolta", "INTEGER"},
+                                 {"stringa", "TEXT"},        {"dettaglio", "TEXT"},       {"numeri", "INTEGER"},
                                  {"progressivo", "INTEGER"}, {"supersimmetrico", "TEXT"}, {"tempo", "TEXT"}};
   for (int level = 1; level <= 21; ++level) columns.push_back({"f" + std::to_string(level), "INTEGER"});
   return columns;

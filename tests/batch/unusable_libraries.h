@@ -96,8 +96,9 @@ inline std::vector<UnusableLibrary> unusableLibraries() {
        false},
       {"a view in the table's place",
        [](const std::string& path) {
-         execute(path, "CREATE TABLE puzzles (id INTEGER PRIMARY KEY, stringa TEXT); "
-                       "CREATE VIEW \"schema\" AS SELECT * FROM puzzles");
+         execute(path,
+                 "CREATE TABLE puzzles (id INTEGER PRIMARY KEY, stringa TEXT); "
+                 "CREATE VIEW \"schema\" AS SELECT * FROM puzzles");
        },
        false},
       {"the puzzle text in a column of numbers",

@@ -82,9 +82,8 @@ TEST(GuidedRun, TheJsonLineCarriesTheStepsAndTheExplanationOnlyWhenAsked) {
     for (int m : first.masks) masks += (masks.empty() ? "" : ",") + std::to_string(m);
     const std::string firstStep = "{\"key\":\"" + first.key + "\",\"hint\":\"" + first.hint + "\",\"grid\":\"" +
                                   first.grid + "\",\"masks\":[" + masks + "]";
-    const std::string head =
-        "{\"puzzle\":\"" + puzzle + "\",\"solutions\":" + std::to_string(run.solutions) +
-        ",\"complete\":" + (run.complete ? "true" : "false") + ",\"steps\":[" + firstStep;
+    const std::string head = "{\"puzzle\":\"" + puzzle + "\",\"solutions\":" + std::to_string(run.solutions) +
+                             ",\"complete\":" + (run.complete ? "true" : "false") + ",\"steps\":[" + firstStep;
     EXPECT_EQ(line.rfind(head, 0), 0u) << line;
     EXPECT_EQ(line.find("\"explanation\"") != std::string::npos, explain);
     EXPECT_EQ(line.back(), '\n');

@@ -75,8 +75,7 @@ class BatchToolTest : public ::testing::Test {
       ADD_FAILURE() << "no pipe";
       return {};
     }
-    const std::string command =
-        "exec '" + tool_ + "' " + args + " 2>'" + (dir_ / "err").string() + "' </dev/null";
+    const std::string command = "exec '" + tool_ + "' " + args + " 2>'" + (dir_ / "err").string() + "' </dev/null";
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::dup2(pipeEnds[1], STDOUT_FILENO);

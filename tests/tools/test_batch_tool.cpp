@@ -306,26 +306,15 @@ TEST_F(BatchTool, GuidedRunWritesOneLinePerPuzzleInTheLanguageAsked) {
   }
 }
 
-// The values of every array named `key` in a line, in order ("masks":[1,2] gives {"1,2"}).
-std::vector<std::string> arraysNamed(const std::string& line, const std::string& key) {
-  std::vector<std::string> arrays;
-  const std::string start = "\"" + key + "\":[";
+// What stands between each `start` in a line and the next `end`, in order: the texts of every
+// string field "key":"...", the values of every array "key":[...].
+std::vector<std::string> partsOf(const std::string& line, const std::string& start, char end) {
+  std::vector<std::string> parts;
   for (std::size_t at = line.find(start); at != std::string::npos; at = line.find(start, at)) {
     at += start.size();
-    arrays.push_back(line.substr(at, line.find(']', at) - at));
+    parts.push_back(line.substr(at, line.find(end, at) - at));
   }
-  return arrays;
-}
-
-// The texts of every string field named `key` in a line, in order.
-std::vector<std::string> textsNamed(const std::string& line, const std::string& key) {
-  std::vector<std::string> texts;
-  const std::string start = "\"" + key + "\":\"";
-  for (std::size_t at = line.find(start); at != std::string::npos; at = line.find(start, at)) {
-    at += start.size();
-    texts.push_back(line.substr(at, line.find('"', at) - at));
-  }
-  return texts;
+  return parts;
 }
 
 // A guided line tells how many solutions its puzzle has, as the grading does, and says complete
@@ -346,7 +335,8 @@ TEST_F(BatchTool, GuidedRunTellsTheSolutionsAndCallsOnlyASoundFullGridComplete) 
     bool complete;
     bool anySteps;
   } cases[] = {
-      {"one solution", "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..", 1, true, true},
+      {"one solution", "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..", 1, true,
+       true},
       {"a full grid", solved, 1, true, false},
       {"a full grid with a digit twice in two columns", swapped, 0, false, false},
       {"givens with a digit twice, filled by singles", clashingLastCell, 0, false, true},
@@ -370,7 +360,7 @@ TEST_F(BatchTool, GuidedRunTellsTheSolutionsAndCallsOnlyASoundFullGridComplete) 
         << line.substr(0, 200);
     EXPECT_EQ(testsupport::referenceSolve(c.puzzle).solutions, c.solutions);
     // The grid the run ended on: a full grid that breaks no rule is its own one solution.
-    const std::vector<std::string> grids = textsNamed(line, "grid");
+    const std::vector<std::string> grids = partsOf(line, "\"grid\":\"", '"');
     EXPECT_EQ(!grids.empty(), c.anySteps);
     const std::string last = grids.empty() ? c.puzzle : grids.back();
     const bool full = last.find_first_of(".0") == std::string::npos;
@@ -384,8 +374,8 @@ TEST_F(BatchTool, GuidedStepsCarryOneMaskPerCell) {
   const std::string puzzle = "....6......51.37.6168.9..35.5.....1.8.......49.2...5.76..8.9..1....2......4.7.3..";
   const ToolRun r = run("--guided '" + writeInput(puzzle + "\n").string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const std::vector<std::string> masks = arraysNamed(r.out, "masks");
-  const std::vector<std::string> grids = textsNamed(r.out, "grid");
+  const std::vector<std::string> masks = partsOf(r.out, "\"masks\":[", ']');
+  const std::vector<std::string> grids = partsOf(r.out, "\"grid\":\"", '"');
   ASSERT_FALSE(masks.empty()) << r.out.substr(0, 200);
   ASSERT_EQ(masks.size(), grids.size());
   for (std::size_t step = 0; step < masks.size(); ++step) {

@@ -152,7 +152,8 @@ TEST_F(BatchToolGenerate, ARunEndedByASignalBeforeItsNumberSaysSo) {
     SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.library ? " with a library" : ""));
     const fs::path file = dir_ / ("interrupted-" + std::to_string(++n) + ".db");
     const ToolRun r = runSignalledAfterFirstLine(
-        "--generate 1000000 --seed 7 --log" + (c.library ? " --library '" + file.string() + "'" : std::string()), c.signal);
+        "--generate 1000000 --seed 7 --log" + (c.library ? " --library '" + file.string() + "'" : std::string()),
+        c.signal);
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> generated = lines(r.out);
