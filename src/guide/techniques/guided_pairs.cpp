@@ -158,9 +158,10 @@ void explainNakedPair(GuidedSolving& guide) {
     }
     t.add(entries);
     explainStage(guide, t.str());
-    guide.writeClosingHint(guide.text("deleted  numbers " + num(d1) + num(d2) + " from ",
-                                      "eliminato i numeri " + num(d1) + num(d2) + " da "));
   }
+  // Once, after the last stage: only the last answer decides whether the step is applied.
+  guide.writeClosingHint(guide.text("deleted  numbers " + num(d1) + num(d2) + " from ",
+                                    "eliminato i numeri " + num(d1) + num(d2) + " da "));
   endExplanation(guide);
 }
 
