@@ -1,5 +1,8 @@
 // Explanations of more than one stage, over every technique that has one: the last answer given in
-// an explanation decides the step as that answer alone would.
+// an explanation decides the step as that answer alone would, and an explanation names the digits
+// of its step as the step was announced, whatever the user does to the pattern's cells during the
+// wait.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <ostream>
@@ -60,6 +63,22 @@ std::vector<ExplainedStep> multiStageSteps() {
   return steps;
 }
 
+ExplainedStep stepNamed(const std::string& name) {
+  const std::vector<ExplainedStep> steps = multiStageSteps();
+  const auto k = std::find_if(steps.begin(), steps.end(), [&name](const ExplainedStep& s) { return s.name == name; });
+  EXPECT_NE(k, steps.end()) << name;
+  return k == steps.end() ? ExplainedStep{} : *k;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(text.substr(from, at - from));
+  lines.push_back(text.substr(from));
+  return lines;
+}
+
 // What a step leaves once it has ended.
 struct StepEnd {
   std::string hint;
@@ -86,6 +105,9 @@ std::ostream& operator<<(std::ostream& os, const StepEnd& e) {
 
 class ExplanationStageTest : public GuideTest {
  protected:
+  void setLanguage(bool italian) {
+    if (italian != (grid.language == nivora::italian)) model.cmdlan_Click();
+  }
   void put(const ExplainedStep& k) {
     k.put(model);
     model.resetCellColours();
@@ -101,13 +123,15 @@ class ExplanationStageTest : public GuideTest {
     return e;
   }
 
-  // Runs the step with explain at its light, then answers the explanation's stages with what
-  // `answer` gives for the stage's number (1 for the first). Returns the text of each stage.
-  std::vector<std::string> explainStages(const ExplainedStep& k,
-                                         const std::function<std::function<void()>(int)>& answer) {
+  // Runs the step with explain at its light (after `atTheLight`, when given), then answers the
+  // explanation's stages with what `answer` gives for the stage's number (1 for the first).
+  // Returns the text of each stage.
+  std::vector<std::string> explainStages(
+      const ExplainedStep& k, const std::function<std::function<void()>(int)>& answer,
+      const std::function<void()>& atTheLight = [] {}) {
     constexpr int enoughStages = 80;
     std::vector<std::string> stages;
-    light.script.push_back(explain());
+    light.script.push_back(then(atTheLight, explain()));
     for (int stage = 1; stage <= enoughStages; ++stage)
       light.script.push_back(then([this, &stages] { stages.push_back(frmactivity.shownText); }, answer(stage)));
     k.run(guide);
@@ -150,6 +174,82 @@ TEST_F(ExplanationStageTest, TheLastAnswerGivenInAnExplanationDecidesTheStepAsTh
         }
         EXPECT_EQ(end(), plain[lastGiven]);
       }
+  }
+}
+
+// A change to a cell of the pattern during the step's wait, before explain.
+struct CellChange {
+  const char* name;
+  void (*make)(nivora::MainWindowModel&, int cell, const std::string& digits);
+};
+
+void pickFromPalette(nivora::MainWindowModel& model, int cell, const std::string& digits) {
+  const int d = digits[0] - '0';
+  model.candidate_Click(10 * cell + d);
+  model.Picture1_Click(d);
+  ASSERT_EQ(model.grid().cellValue[cell], d);
+}
+
+void editPencilMarks(nivora::MainWindowModel& model, int cell, const std::string& digits) {
+  model.mnuedit_Click();
+  model.Text2_Change(cell, digits);
+  model.mnuedit_Click();
+  ASSERT_EQ(model.grid().candidateText[cell], digits);
+}
+
+TEST_F(ExplanationStageTest, AnExplanationNamesTheDigitsOfItsStepAsItWasAnnounced) {
+  struct Case {
+    ExplainedStep step;
+    CellChange change;
+    int cell;
+    std::string digits;              // picked, or written as the cell's pencil marks
+    std::vector<std::string> lines;  // lines of the explanation's last stage
+  };
+  const CellChange palette{"a palette pick", pickFromPalette};
+  const CellChange pencil{"a pencil-mark edit", editPencilMarks};
+  const ExplainedStep pair = stepNamed("naked pair of a row and a block");
+  const std::vector<std::string> pairLines = {
+      "contain only 37", "therefore in the row 1 the numbers 3 e 7 are forced in one of the two yellow cells",
+      "therefore in the block 1 the numbers 3 e 7 are forced in one of the two yellow cells"};
+  // r1c1 (12) is the pivot, r2c2 (13) wing 1 and r1c5 (23) wing 2.
+  const ExplainedStep wing = stepNamed("XY-wing, wing 2 on the pivot's row (English)");
+  const std::vector<Case> cases = {
+      {pair, palette, rc(1, 1), "3", pairLines},
+      {pair, pencil, rc(1, 1), "478", pairLines},
+      {stepNamed("unique rectangle type 1"),
+       palette,
+       rc(1, 1),
+       "1",
+       {"UNIQUE RECTANGLE 12 in r1c1, r1c4, r2c1, r2c4", "if r2c4 is 12, the puzzle would admit two solutions",
+        "we can, therefore, delete 12 from r2c4"}},
+      {stepNamed("unique rectangle type 2"),
+       palette,
+       rc(1, 1),
+       "1",
+       {"UNIQUE RECTANGLE type 2, 12 in r1c1, r1c4, r2c1, r2c4",
+        "to avoid an unique rectangle, either r2c1 or r2c4 must contain 5",
+        "we can, therefore, delete 5 from red cells"}},
+      {wing,
+       palette,
+       rc(2, 2),
+       "3",
+       {"if (XY-blue) r1c1 = 1 then Z=3 in (yellow) r2c2", "if (XY-blue) r1c1 = 2 then Z=3 in (yellow) r1c5"}},
+      {wing,
+       pencil,
+       rc(2, 2),
+       "3",
+       {"if (XY-blue) r1c1 = 1 then Z=3 in (yellow) r2c2", "if (XY-blue) r1c1 = 2 then Z=3 in (yellow) r1c5"}},
+  };
+  setLanguage(false);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.step.name + " after " + k.change.name + " in " + nivora::cellLabel(k.cell));
+    put(k.step);
+    const std::vector<std::string> stages = explainStages(
+        k.step, [this](int) { return stop(); }, [&] { k.change.make(model, k.cell, k.digits); });
+    ASSERT_FALSE(stages.empty());
+    const std::vector<std::string> shown = linesOf(stages.back());
+    for (const std::string& line : k.lines)
+      EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line << "\n in:\n" << stages.back();
   }
 }
 
