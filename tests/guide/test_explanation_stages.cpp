@@ -1,7 +1,7 @@
 // Explanations of more than one stage, over every technique that has one: the last answer given in
-// an explanation decides the step as that answer alone would, and an explanation names the digits
-// of its step as the step was announced, whatever the user does to the pattern's cells during the
-// wait.
+// an explanation decides the step as that answer alone would, each stage is written in the
+// language in force at that stage, and an explanation names the digits of its step as the step
+// was announced, whatever the user does to the pattern's cells during the wait.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -174,6 +174,30 @@ TEST_F(ExplanationStageTest, TheLastAnswerGivenInAnExplanationDecidesTheStepAsTh
         }
         EXPECT_EQ(end(), plain[lastGiven]);
       }
+  }
+}
+
+TEST_F(ExplanationStageTest, EachStageIsWrittenInTheLanguageInForceAtThatStage) {
+  for (const ExplainedStep& k : multiStageSteps()) {
+    for (const bool toItalian : {true, false}) {
+      SCOPED_TRACE(k.name + (toItalian ? ", English then Italian" : ", Italian then English"));
+      // The explanation wholly in the second language.
+      setLanguage(toItalian);
+      put(k);
+      const std::vector<std::string> wholly = explainStages(k, [this](int) { return go(); });
+      ASSERT_GE(wholly.size(), 2u);
+      // The language switched while the first stage waits.
+      setLanguage(!toItalian);
+      put(k);
+      const std::vector<std::string> switched = explainStages(
+          k, [this](int stage) { return stage == 1 ? then([this] { model.cmdlan_Click(); }, go()) : go(); });
+      ASSERT_GE(switched.size(), 2u);
+      // The first stage keeps its language; what the second stage adds is all in the new one.
+      ASSERT_TRUE(switched[1].starts_with(switched[0]));
+      ASSERT_TRUE(wholly[1].starts_with(wholly[0]));
+      EXPECT_NE(switched[0], wholly[0]);
+      EXPECT_EQ(switched[1].substr(switched[0].size()), wholly[1].substr(wholly[0].size()));
+    }
   }
 }
 
