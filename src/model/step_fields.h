@@ -29,6 +29,10 @@ struct StepFields {
   std::uint8_t patternCell3 = 0;
   std::uint8_t patternCell4 = 0;
   std::array<int, 17> patternCells{};
+  // The candidates of pattern cells as they were when the step was announced, which its explanation
+  // names: the cells may be filled or edited during the wait. The unique rectangle keeps its corners
+  // p1 to p4 here, the wings their pivot and their two wings.
+  std::array<std::int32_t, 4> patternMasks{};
   std::uint8_t colourDigit = 0;
   std::uint8_t colourChainLength = 0;
   bool greenForced = false;

@@ -14,12 +14,6 @@ using nivora::colourGreen;
 using nivora::colourRed;
 using nivora::colourYellow;
 
-// A real puzzle whose shortest loop assumes 8 in r3c8: r3c3 loses 8, so r2c3 takes it, r1c1 loses
-// it and r1c7, in r3c8's block, takes it.
-const char* const loopPuzzle = "..97...32.5.2...4......9........8....4.59..1..8...1..5..3....6.6..98......7.2....";
-
-void putLoop(nivora::MainWindowModel& model) { putPuzzleWithSolution(model, loopPuzzle); }
-
 class GuidedChainTest : public GuideTest {
  protected:
   void run(void (*applier)(nivora::GuidedSolving&)) {
@@ -97,12 +91,31 @@ TEST_F(GuidedChainTest, EachChainIsAnnouncedWithItsHeaderAndColoursAndGoDeletesT
     EXPECT_EQ(grid.candidateMask[static_cast<std::size_t>(k.start)], maskBefore & ~nivora::digitBit[k.digit]);
     EXPECT_EQ(marksShown(k.start).find(static_cast<char>('0' + k.digit)), std::string::npos);
     EXPECT_EQ(hint(), k.header) << "go writes no action text";
-    // Go whitens what the step coloured; the forcing chain leaves its start box green (hidden).
-    const Painted left = paintedBoxes(model);
-    if (k.applier == nivora::guidedForcingChain)
-      EXPECT_EQ(left, (Painted{{"5 r1c1", colourGreen}}));
-    else
-      EXPECT_TRUE(left.empty());
+    // Go whitens what the step coloured, the start candidate's box too.
+    EXPECT_EQ(paintedBoxes(model), Painted{});
+  }
+}
+
+TEST_F(GuidedChainTest, AfterGoARefreshOfThePencilMarksShowsTheGridsCandidatesInNoStepsColour) {
+  for (const AnnouncementCase& k : announcementCases()) {
+    if (k.italian) continue;
+    SCOPED_TRACE(k.name);
+    k.put(model);
+    model.resetCellColours();
+    script({go()});
+    run(k.applier);
+    ASSERT_EQ(marksOf(k.start).find(static_cast<char>('0' + k.digit)), std::string::npos);
+    // The refresh rebuilds every candidate from the digits placed, the deleted one included.
+    model.mnurefresh_Click();
+    ASSERT_NE(marksOf(k.start).find(static_cast<char>('0' + k.digit)), std::string::npos);
+    for (int c = 0; c < 81; ++c) {
+      EXPECT_EQ(marksShown(c), marksOf(c)) << nivora::cellLabel(c);
+      for (int d = 1; d <= 9; ++d)
+        if (model.candidate(10 * c + d).visible) {
+          EXPECT_EQ(model.candidate(10 * c + d).backColour, nivora::colourNormal)
+              << d << " in " << nivora::cellLabel(c);
+        }
+    }
   }
 }
 

@@ -165,9 +165,9 @@ TEST_F(SubsetStepTest, TheNakedPairLessonHasARowStageAndABlockStageAndTheLastAns
                     auto red = boxesOf(row, nivora::colourRed);
                     for (const auto& [box, colour] : boxesOf(block, nivora::colourRed)) red[box] = colour;
                     EXPECT_EQ(paintedCandidates(), red);
-                    // The first stage's go wrote the lesson's closing hint.
+                    // The first stage's go decided nothing: the hint still names the pair.
                     EXPECT_EQ(model.control("txthint").text,
-                              italian ? "eliminato i numeri 37 da " : "deleted  numbers 37 from ");
+                              italian ? "COPPIA NUDA 37 nelle celle r1c1 , r1c2" : "NAKED PAIR 37, cells r1c1 , r1c2");
                   },
                   goAtTheEnd ? go() : stop())});
       nivora::runTechniqueCommand(guide, "mnunakedpair");
@@ -175,6 +175,10 @@ TEST_F(SubsetStepTest, TheNakedPairLessonHasARowStageAndABlockStageAndTheLastAns
       EXPECT_FALSE(frmactivity.shown);
       EXPECT_TRUE(allWhite());
       EXPECT_EQ(removedSince(before), goAtTheEnd ? pairDeletions() : CandidateList{});
+      if (!goAtTheEnd) {
+        EXPECT_EQ(model.control("txthint").text,
+                  italian ? "COPPIA NUDA 37 nelle celle r1c1 , r1c2" : "NAKED PAIR 37, cells r1c1 , r1c2");
+      }
     }
   }
 }

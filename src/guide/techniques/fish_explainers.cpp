@@ -128,27 +128,29 @@ void explainLargeFish(GuidedSolving& guide, const LargeFishTexts& x) {
   for (const Candidate& e : fishEliminations(guide.grid(), p))
     paintCandidate(guide.main(), e.cell, p.digit, colourNormal);
 
+  // The words of each stage in the language in force at that stage: it may be switched during a wait.
   const std::string bases = baseWord(guide, p) + " ";
-  const std::string covers = coverWord(guide, p) + " ";
+  const auto covers = [&guide, &p] { return coverWord(guide, p) + " "; };
   if (guide.grid().language == italian) {
     t.add("nella " + bases + lineNumbers(p.baseLines, " e ") + " il numero " + d +
           " è contenuto solo nelle celle verdi")
-        .add("questo comporta che anche nelle " + covers + lineNumbers(p.coverLines, " e ") + " il numero " + d)
+        .add("questo comporta che anche nelle " + covers() + lineNumbers(p.coverLines, " e ") + " il numero " + d)
         .add("deve obbligatoriamente cadere in una delle celle verdi ");
   } else {
     t.add("in " + bases + lineNumbers(p.baseLines, x.englishBasesRunTogether ? "" : " e ") + " the number " + d +
           " is located only on green cells")
-        .add("in consequence, also in the " + covers + lineNumbers(p.coverLines, " , ") + " the number " + d)
+        .add("in consequence, also in the " + covers() + lineNumbers(p.coverLines, " , ") + " the number " + d)
         .add("is forced on green cells ");
   }
   explainStage(guide, t.str());
 
   if (guide.grid().language == italian) {
-    t.add("possiamo quindi eliminare il " + d + " dalle altre celle delle " + covers + lineNumbers(p.coverLines, " , "))
+    t.add("possiamo quindi eliminare il " + d + " dalle altre celle delle " + covers() +
+          lineNumbers(p.coverLines, " , "))
         .add("colorate in rosso ")
         .add(redDeletionList(guide, p, "nel nostro caso da "));
   } else {
-    t.add("Then we can delete " + d + x.englishDeleteFrom + covers + lineNumbers(p.coverLines, " , "))
+    t.add("Then we can delete " + d + x.englishDeleteFrom + covers() + lineNumbers(p.coverLines, " , "))
         .add(
             redDeletionList(guide, p, p.baseKind == HouseKind::row ? x.englishListLeadRows : x.englishListLeadColumns));
   }

@@ -79,9 +79,15 @@ void whitenXYChain(MainWindowModel& main, const ChainTables& t, int last) {
   paintCandidate(main, nodeCell(t, 1), nodeDigit(t, 0), colourNormal);
 }
 
+// The start candidate's box: once go has deleted the candidate, nothing may show it in a step's
+// colour when a later refresh of the pencil marks brings it back.
+void whitenStart(MainWindowModel& main, const ChainTables& t, int) {
+  paintCandidate(main, nodeCell(t, 0), nodeDigit(t, 0), colourNormal);
+}
+
 void whitenLoop(MainWindowModel& main, const ChainTables& t, int last) {
   whitenBackgrounds(main, t, last);
-  paintCandidate(main, nodeCell(t, 0), nodeDigit(t, 0), colourNormal);
+  whitenStart(main, t, last);
 }
 
 // The two ends green and the target red, all on the chain digit; the red wins where the first
@@ -217,7 +223,7 @@ const ChainStepRules forcingChainRules{"xlinks",
                                        true,
                                        paintStartGreen,
                                        forcingChainHeader,
-                                       nullptr,
+                                       whitenStart,
                                        whitenBackgrounds,
                                        whitenBackgrounds,
                                        "FORCING CHAIN - LEVEL 20",

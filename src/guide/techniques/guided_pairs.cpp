@@ -57,6 +57,8 @@ bool tryNakedPair(GuidedSolving& guide, CellIndex c1, CellIndex c2, const std::s
   s.patternCell1 = byte(c2);
   s.houseKind = announced;
   const std::string digits = g.candidateText[c1];
+  // Kept for the explanation: the cells may be filled or edited during the wait.
+  s.subsetDigits = digits;
   const std::string cells = cellLabel(c1) + " , " + cellLabel(c2);
   StepPattern pattern;
   pattern.background(c1, colourYellow).background(c2, colourYellow);
@@ -118,7 +120,8 @@ void explainNakedPair(GuidedSolving& guide) {
   const GridState& g = guide.grid();
   const StepFields& s = guide.step();
   const CellIndex c1 = s.workCell, c2 = s.patternCell1;
-  const auto [d1, d2] = pairDigits(g, c1);
+  if (s.subsetDigits.size() != 2) return endExplanation(guide);
+  const int d1 = s.subsetDigits[0] - '0', d2 = s.subsetDigits[1] - '0';
   ExplanationText t;
   t.add(guide.text("NAKED PAIR - LEVEL 4", "DOPPIA NUDA - LIVELLO 4"))
       .add(guide.text("If two cells in a house (block, row, column), contain exactly the same two candidates, then we "
@@ -158,9 +161,10 @@ void explainNakedPair(GuidedSolving& guide) {
     }
     t.add(entries);
     explainStage(guide, t.str());
-    guide.writeClosingHint(guide.text("deleted  numbers " + num(d1) + num(d2) + " from ",
-                                      "eliminato i numeri " + num(d1) + num(d2) + " da "));
   }
+  // Once, after the last stage: only the last answer decides whether the step is applied.
+  guide.writeClosingHint(guide.text("deleted  numbers " + num(d1) + num(d2) + " from ",
+                                    "eliminato i numeri " + num(d1) + num(d2) + " da "));
   endExplanation(guide);
 }
 

@@ -1,5 +1,6 @@
 #include "guide/techniques/guided_unique_rectangle.h"
 
+#include <array>
 #include <bit>
 #include <string>
 
@@ -107,6 +108,7 @@ void guidedUniqueRectangle(GuidedSolving& guide) {
   s.patternCell3 = static_cast<std::uint8_t>(found.cornerC);
   const Rectangle r = rectangleOf(s);
   s.patternCell4 = static_cast<std::uint8_t>(r.p4);
+  s.patternMasks = {g.candidateMask[r.p1], g.candidateMask[r.p2], g.candidateMask[r.p3], g.candidateMask[r.p4]};
   if (found.urType == 1)
     applyTypeOne(guide, r);
   else
@@ -121,7 +123,9 @@ void explainUniqueRectangle(GuidedSolving& guide) {
   const int type = s.urType;
   paintBackground(main, r.p1, colourGreen);
   paintBackground(main, r.p4, colourGreen);
-  const int pair = g.candidateMask[r.p1];
+  // The pair, the extra digit and the roof as announced.
+  const std::array<std::int32_t, 4> announced = s.patternMasks;
+  const int pair = announced[0];
   const std::string p = digitsOf(pair);
   const std::string corners = " in " + cornerList(r);
   const std::string fourth = cellLabel(r.p4);
@@ -160,10 +164,10 @@ void explainUniqueRectangle(GuidedSolving& guide) {
     text.add(guide.text("UNIQUE RECTANGLE type 2, ", "RETTANGOLO UNICO tipo 2, ") + p + corners);
     if (!explainStageUnlessAbandoned(guide, text.str())) return;
     for (int c : s.urElimCell) paintBackground(main, c, colourRed);
-    const int z = bitToDigit(g.candidateMask[r.p1] ^ g.candidateMask[r.p4]);
+    const int z = bitToDigit(announced[0] ^ announced[3]);
     s.stepDigit = static_cast<std::uint8_t>(z);
     // The roof: the partner that holds the extra digit beside the fourth corner.
-    const CellIndex roof = (g.candidateMask[r.p2] & ~pair) != 0 ? r.p2 : r.p3;
+    const CellIndex roof = (announced[1] & ~pair) != 0 ? r.p2 : r.p3;
     const std::string zs = std::to_string(z);
     text.add(
         guide.text("to avoid an unique rectangle, either " + cellLabel(roof) + " or " + fourth + " must contain " + zs,

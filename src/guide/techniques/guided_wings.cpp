@@ -135,6 +135,7 @@ void runWing(GuidedSolving& guide, const WingTechnique& t) {
   s.workCell = static_cast<std::uint8_t>(r.pivot);
   s.patternCell1 = static_cast<std::uint8_t>(r.wing1);
   s.patternCell2 = static_cast<std::uint8_t>(r.wing2);
+  s.patternMasks = {g.candidateMask[r.pivot], g.candidateMask[r.wing1], g.candidateMask[r.wing2], 0};
   if (t.zInStepDigit) s.stepDigit = static_cast<std::uint8_t>(r.z());
 
   g.stepFound = true;
@@ -165,9 +166,9 @@ void explainWing(GuidedSolving& guide, const WingTechnique& t) {
   text.separator(51).add(t.name + (", " + f.digits) + cellsText(f));
   if (t.pivotCyan) paintBackground(main, f.pivot, colourBlue);
 
-  // Each pivot digit goes with the wing that holds it.
+  // Each pivot digit goes with the wing that held it when the step was announced.
   const char x = f.digits[0];
-  const bool xInWing1 = (guide.grid().candidateMask[f.wing1] & digitBit[x - '0']) != 0;
+  const bool xInWing1 = (guide.step().patternMasks[1] & digitBit[x - '0']) != 0;
   const std::string z = std::to_string(f.z);
   const std::string pivotTag = t.pivotCyan ? guide.text("(XY-blue) ", "(XY-azzurra) ") : "";
   const std::string wingTag = t.pivotCyan ? guide.text("(yellow) ", "(gialla) ") : "";

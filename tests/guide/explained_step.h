@@ -1,0 +1,31 @@
+#pragma once
+// Guided steps whose explanations have more than one stage, as cases of the tables that answer
+// their stages, or change the grid or the language during them: how to put each position and how
+// to run the step as a command does.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "guide/guided_solving.h"
+#include "guide/technique_table.h"
+#include "model/main_window_model.h"
+
+namespace guidetest {
+
+struct ExplainedStep {
+  std::string name;
+  std::function<void(nivora::MainWindowModel&)> put;
+  std::function<void(nivora::GuidedSolving&)> run;
+};
+
+// A step run by its applier alone, as a technique command runs it.
+inline ExplainedStep appliedStep(std::string name, std::function<void(nivora::MainWindowModel&)> put,
+                                 nivora::GuidedProcedure applier) {
+  return {std::move(name), std::move(put),
+          [applier](nivora::GuidedSolving& guide) { guide.runGuidedCommand([&guide, applier] { applier(guide); }); }};
+}
+
+// The fish and the wings of the deleting-step cases, one case a position.
+std::vector<ExplainedStep> explainedFishAndWingSteps();
+
+}  // namespace guidetest
