@@ -147,6 +147,8 @@ void explainNishio(GuidedSolving& guide) {
   // A stage that ends because the puzzle was replaced leaves the new puzzle alone: nothing is
   // played into it and nothing is restored over it.
   if (!explainStageUnlessAbandoned(guide, text.str())) return;
+  // From here until the grid is put back, the grid holds the assumption, not the puzzle.
+  const GuidedSolving::HypothesisInGrid hypothesis(guide);
   play(guide, a, chain.assumptionDigit);
   const std::size_t n = chain.cells.size();
   for (std::size_t i = 0; i < n; ++i) {
