@@ -8,10 +8,11 @@
 // writes its key into step().techniqueKey, runs its finder and returns at once when nothing
 // applies; otherwise it fills the step fields its explainer reads, colours its pattern through
 // main(), calls showStep() (hint header, step digits, wait) and returns on stop; on go it writes
-// the action into the hint (writeHint), clears candidates with deleteCandidate() and ends with
-// refreshAfterDeletions(), or places a digit with placeDigit(). Its explainer builds the text with
-// ExplanationText, paints, calls showExplanation(), waits once per stage with waitAtLight(), and
-// ends with hideExplanation(); a closing hint goes through writeClosingHint().
+// the action into the hint (writeHint) and makes its deletions and placements through a StepOnGo
+// (elimination_step.h), which checks each against the grid as it is then and ends with the refresh
+// chain. Its explainer builds the text with ExplanationText, paints, calls showExplanation(), waits
+// once per stage with waitAtLight(), and ends with hideExplanation(); a closing hint goes through
+// writeClosingHint().
 #include <functional>
 #include <string>
 #include <vector>

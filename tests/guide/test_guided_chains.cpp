@@ -14,12 +14,6 @@ using nivora::colourGreen;
 using nivora::colourRed;
 using nivora::colourYellow;
 
-// A real puzzle whose shortest loop assumes 8 in r3c8: r3c3 loses 8, so r2c3 takes it, r1c1 loses
-// it and r1c7, in r3c8's block, takes it.
-const char* const loopPuzzle = "..97...32.5.2...4......9........8....4.59..1..8...1..5..3....6.6..98......7.2....";
-
-void putLoop(nivora::MainWindowModel& model) { putPuzzleWithSolution(model, loopPuzzle); }
-
 class GuidedChainTest : public GuideTest {
  protected:
   void run(void (*applier)(nivora::GuidedSolving&)) {

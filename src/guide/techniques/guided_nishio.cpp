@@ -118,8 +118,13 @@ void guidedNishio(GuidedSolving& guide) {
       guide.showStep(guide.text("NISHIO CHAIN - If ", "CATENA NISHIO - Se ") + assumption(chain), std::string());
   if (guide.stepAbandoned()) return;
   whitenChain(main, chain);
-  if (answer == LightAnswer::go) guide.deleteCandidate(chain.assumptionCell, chain.assumptionDigit);
-  guide.refreshAfterDeletions();
+  if (answer == LightAnswer::stop) {
+    guide.refreshAfterDeletions();
+    return;
+  }
+  StepOnGo onGo(guide);
+  onGo.remove({chain.assumptionCell, chain.assumptionDigit});
+  onGo.finish();
 }
 
 void explainNishio(GuidedSolving& guide) {
