@@ -55,21 +55,44 @@ void appendHint(GuidedSolving& guide, const std::string& text) {
   guide.writeHint(guide.main().control("txthint").text + text);
 }
 
+bool StepOnGo::remove(const Candidate& e) {
+  if (!guide_.deleteCandidate(e.cell, e.digit)) return false;
+  ++made_;
+  return true;
+}
+
+bool StepOnGo::place(CellIndex c, int digit) {
+  const GridState& g = guide_.grid();
+  if (g.cellValue[c] != 0) return false;
+  for (const CellIndex p : peers(c))
+    if (g.cellValue[p] == digit) return false;
+  if (!guide_.placeDigit(c, digit)) return false;
+  ++made_;
+  return true;
+}
+
+void StepOnGo::finish() {
+  guide_.refreshAfterDeletions();
+  if (made_ == 0) guide_.writeHint(stepNoLongerAppliesText(guide_));
+}
+
+std::string stepNoLongerAppliesText(const GuidedSolving& guide) {
+  return guide.text("the step no longer applies", "il passo non è più applicabile");
+}
+
 int applyEliminations(GuidedSolving& guide, const CandidateList& plan, const EliminationEntry& entry,
                       const DeletedCandidate& whenDeleted) {
-  int deleted = 0;
+  StepOnGo onGo(guide);
   std::string entries;
   for (const Candidate& e : plan) {
-    if (!guide.deleteCandidate(e.cell, e.digit)) continue;
-    ++deleted;
+    if (!onGo.remove(e)) continue;
     if (entry) entries += entry(e);
     if (whenDeleted) whenDeleted(e);
   }
   if (!entries.empty()) appendHint(guide, entries);
-  if (deleted == 0) return 0;
   guide.grid().stepFound = true;
-  guide.refreshAfterDeletions();
-  return deleted;
+  onGo.finish();
+  return onGo.made();
 }
 
 int deleteDigit(GuidedSolving& guide, int digit, const CandidateList& plan, const DeletedCandidate& whenDeleted) {
@@ -77,12 +100,12 @@ int deleteDigit(GuidedSolving& guide, int digit, const CandidateList& plan, cons
   return applyEliminations(guide, plan, wideCellEntry, whenDeleted);
 }
 
-void placeDigits(GuidedSolving& guide, const std::string& words, const std::vector<CellIndex>& cells, int digit,
-                 const EliminationEntry& entry) {
+void placeDigits(GuidedSolving& guide, StepOnGo& onGo, const std::string& words, const std::vector<CellIndex>& cells,
+                 int digit, const EliminationEntry& entry) {
   std::string hint = words;
   guide.writeHint(hint);
   for (const CellIndex c : cells) {
-    if (!guide.placeDigit(c, digit)) continue;
+    if (!onGo.place(c, digit)) continue;
     hint += entry({c, digit});
     guide.writeHint(hint);
   }

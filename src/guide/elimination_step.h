@@ -6,9 +6,10 @@
 //
 // An applier plans its step in locals (the cells and digits it will delete), paints and shows it
 // with showPattern(), returns on stop, and on go writes its action words and calls
-// applyEliminations(). Because the plan is made before the wait and each candidate is tested again
-// at the moment of deletion, a change made during the wait (a palette pick, a nested step) never
-// puts a candidate back.
+// applyEliminations() (or makes its changes through a StepOnGo). Because the plan is made before
+// the wait and each change is checked again at the moment it is made, a change made during the
+// wait (a palette pick, a pencil-mark edit, a nested step) never puts a candidate back nor lets a
+// digit stand twice in a house.
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,12 +63,40 @@ std::string narrowCellEntry(const Candidate& e);
 // "3 from r5c3 , ": the digit and the cell (the same text in both languages).
 std::string digitFromCellEntry(const Candidate& e);
 
+// What go makes of a step that waited at the light. The user may have changed the grid during the
+// wait (typed or picked a digit, edited pencil marks), so each change is checked against the grid
+// as it is at that moment: a candidate already gone is not deleted, and a digit is placed only into
+// a cell that is still empty and whose row, column and block do not hold that digit yet. finish()
+// ends every go: the refresh chain runs whatever was changed, so the marks show the grid as it is,
+// and when nothing of the step could be made the hint says that the step no longer applies.
+class StepOnGo {
+ public:
+  explicit StepOnGo(GuidedSolving& guide) : guide_(guide) {}
+  // Deletes the candidate when it is still one; true when it was deleted.
+  bool remove(const Candidate& e);
+  // Places the digit through the cell's digit box when the cell and its houses still allow it;
+  // true when it was placed.
+  bool place(CellIndex c, int digit);
+  // The changes made so far.
+  int made() const { return made_; }
+  void finish();
+
+ private:
+  GuidedSolving& guide_;
+  int made_ = 0;
+};
+
+// "the step no longer applies" in the language in force: the hint after a go of which nothing
+// could be made.
+std::string stepNoLongerAppliesText(const GuidedSolving& guide);
+
 // Called with each candidate a step has just deleted.
 using DeletedCandidate = std::function<void(const Candidate&)>;
 
 // On go: each planned candidate still present is deleted, its entry (when an entry is given)
-// appended to the hint, whenDeleted (when given) called with it, and stepFound set; the refresh
-// chain runs once when anything was deleted. Returns the number of candidates deleted.
+// appended to the hint and whenDeleted (when given) called with it; stepFound is set, since the go
+// ends the command whether or not anything was left to delete; then StepOnGo::finish(). Returns the
+// number of candidates deleted.
 int applyEliminations(GuidedSolving& guide, const CandidateList& plan, const EliminationEntry& entry,
                       const DeletedCandidate& whenDeleted = {});
 
@@ -77,10 +106,11 @@ int applyEliminations(GuidedSolving& guide, const CandidateList& plan, const Eli
 int deleteDigit(GuidedSolving& guide, int digit, const CandidateList& plan, const DeletedCandidate& whenDeleted = {});
 
 // On go for a step that places one digit: the hint becomes the words, then after each cell that
-// takes the digit (one already holding a digit is passed by) it grows by the cell's entry and is
-// written again, since each placement refreshes the grid and may run window events.
-void placeDigits(GuidedSolving& guide, const std::string& words, const std::vector<CellIndex>& cells, int digit,
-                 const EliminationEntry& entry);
+// takes the digit (StepOnGo::place passes by the others) it grows by the cell's entry and is written
+// again, since each placement refreshes the grid and may run window events. The caller finishes
+// `onGo`.
+void placeDigits(GuidedSolving& guide, StepOnGo& onGo, const std::string& words, const std::vector<CellIndex>& cells,
+                 int digit, const EliminationEntry& entry);
 
 // Appends to the hint line.
 void appendHint(GuidedSolving& guide, const std::string& text);

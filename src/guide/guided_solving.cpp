@@ -4,7 +4,9 @@
 #include "grid/refresh_chain.h"
 #include "guide/technique_commands.h"
 #include "model/main_window_model.h"
+#include "model/main_window_texts.h"
 #include "platform/explanation_window.h"
+#include "platform/message_box.h"
 #include "platform/traffic_light_wait.h"
 
 namespace nivora {
@@ -76,6 +78,12 @@ void GuidedSolving::endProgram() {
   ending_ = true;
   step().lightState = 2;
   wakeWaits();
+}
+
+bool GuidedSolving::refusedForHypothesis() {
+  if (hypotheses_ == 0) return false;
+  main_.messageBox().show(refusalWhileGoText(grid().language));
+  return true;
 }
 
 bool GuidedSolving::staleCommand() const { return !commandEpochs_.empty() && commandEpochs_.back() != puzzleEpoch_; }

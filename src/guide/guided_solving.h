@@ -8,10 +8,11 @@
 // writes its key into step().techniqueKey, runs its finder and returns at once when nothing
 // applies; otherwise it fills the step fields its explainer reads, colours its pattern through
 // main(), calls showStep() (hint header, step digits, wait) and returns on stop; on go it writes
-// the action into the hint (writeHint), clears candidates with deleteCandidate() and ends with
-// refreshAfterDeletions(), or places a digit with placeDigit(). Its explainer builds the text with
-// ExplanationText, paints, calls showExplanation(), waits once per stage with waitAtLight(), and
-// ends with hideExplanation(); a closing hint goes through writeClosingHint().
+// the action into the hint (writeHint) and makes its deletions and placements through a StepOnGo
+// (elimination_step.h), which checks each against the grid as it is then and ends with the refresh
+// chain. Its explainer builds the text with ExplanationText, paints, calls showExplanation(), waits
+// once per stage with waitAtLight(), and ends with hideExplanation(); a closing hint goes through
+// writeClosingHint().
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +106,22 @@ class GuidedSolving final : public GuidedCommands {
   // The puzzle of the running guided command was replaced, or the program is ending.
   bool stepAbandoned() const;
 
+  // While it lives, an explanation has put a hypothetical digit into the grid (the Nishio
+  // explanation plays its assumption there): the grid is not the puzzle's, so the hint and technique
+  // commands refuse to search or apply on it.
+  class HypothesisInGrid {
+   public:
+    explicit HypothesisInGrid(GuidedSolving& guide) : guide_(guide) { ++guide_.hypotheses_; }
+    ~HypothesisInGrid() { --guide_.hypotheses_; }
+    HypothesisInGrid(const HypothesisInGrid&) = delete;
+    HypothesisInGrid& operator=(const HypothesisInGrid&) = delete;
+
+   private:
+    GuidedSolving& guide_;
+  };
+  // True, after the traffic-light refusal, while a hypothesis is in the grid.
+  bool refusedForHypothesis();
+
  private:
   void wakeWaits();
   bool staleCommand() const;
@@ -117,6 +134,7 @@ class GuidedSolving final : public GuidedCommands {
   unsigned puzzleEpoch_ = 0;             // raised whenever a pending step is abandoned
   std::vector<unsigned> commandEpochs_;  // the epoch each running guided command started in
   bool ending_ = false;
+  int hypotheses_ = 0;  // explanations whose hypothesis is in the grid
 };
 
 // The lines of an explanation: the first line as it stands, every further one after CR LF.

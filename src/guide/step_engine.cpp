@@ -8,7 +8,7 @@
 namespace nivora {
 
 void GuidedSolving::mnuposition_Click() {
-  if (!main_.isPuzzleLoaded()) return;
+  if (refusedForHypothesis() || !main_.isPuzzleLoaded()) return;
   runGuidedCommand([this] { findNextStep(); });
 }
 

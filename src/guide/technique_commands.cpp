@@ -57,6 +57,7 @@ std::function<void(GuidedSolving&)> tableApplier(const ApplierRef& ref) {
 bool runTechniqueCommand(GuidedSolving& guide, std::string_view name, const ApplierLookup& lookup) {
   for (const TechniqueCommand& command : commands) {
     if (name != command.name) continue;
+    if (guide.refusedForHypothesis()) return true;
     guide.runGuidedCommand([&] { runAppliers(guide, command, lookup); });
     return true;
   }

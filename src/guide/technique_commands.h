@@ -37,7 +37,8 @@ std::function<void(GuidedSolving&)> tableApplier(const ApplierRef& ref);
 
 // Runs the command of that name as a guided command (inside a pending wait it is nested there);
 // false when the name is no technique command. Appliers not built yet are passed over. The toolbar's
-// refusal while the go light shows is the toolbar handler's, before it gets here.
+// refusal while the go light shows is the toolbar handler's, before it gets here; every command
+// is refused here while an explanation's hypothesis is in the grid.
 bool runTechniqueCommand(GuidedSolving& guide, std::string_view name, const ApplierLookup& lookup = tableApplier);
 
 }  // namespace nivora

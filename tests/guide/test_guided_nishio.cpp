@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "guide/chain_fixtures.h"
+#include "guide/technique_commands.h"
 #include "guide/techniques/guided_nishio.h"
 
 namespace guidetest {
@@ -193,6 +194,71 @@ TEST_F(GuidedNishioTest, TheContradictionLineNamesTheHouseOrTheEmptyCell) {
     EXPECT_EQ(grid.cellValue[rc(1, 1)], 0);
     EXPECT_EQ(grid.cellValue[rc(1, 5)], 0);
   }
+}
+
+// While the explanation keeps its assumption in the grid, that grid is not the puzzle's: the hint
+// command and every technique command (the Techniques menu items, the technique keys, the button)
+// answer with the traffic light's refusal and leave the grid, the hint and the step as they were.
+TEST_F(GuidedNishioTest, CommandsGivenWhileTheAssumptionIsInTheGridAreRefusedAndChangeNothing) {
+  std::vector<std::string> commands{"mnuposition"};
+  for (const nivora::TechniqueCommand& c : nivora::techniqueCommands()) commands.emplace_back(c.name);
+  struct Seen {
+    GridPicture grid;
+    std::string hint, text5;
+    std::string key, explanation;
+    int stepDigit = 0, workCell = 0, nishioCell = 0, chainScore = 0;
+    bool stepFound = false;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto seen = [&] {
+    const nivora::StepFields& s = guide.step();
+    return Seen{picture(),      model.control("txthint").text,
+                model.control("Text5").text,
+                s.techniqueKey, s.explanationText,
+                s.stepDigit,    s.workCell,
+                s.chains.nishioCell,
+                s.chains.chainScore,
+                grid.stepFound};
+  };
+  for (const bool italian : {false, true}) {
+    for (const std::string& command : commands) {
+      SCOPED_TRACE(command + (italian ? " (Italian)" : " (English)"));
+      setItalian(italian);
+      putNet(model);
+      model.resetCellColours();
+      messages.shown.clear();
+      Seen before, after;
+      int waitsBefore = 0, waitsAfter = 0;
+      script({explain(), stop(),
+              then(
+                  [&] {
+                    ASSERT_EQ(grid.cellValue[rc(1, 1)], 5) << "the assumption is in the grid";
+                    before = seen();
+                    waitsBefore = light.blocks;
+                    if (command == "mnuposition")
+                      model.guided().mnuposition_Click();
+                    else
+                      EXPECT_TRUE(model.guided().runTechniqueCommand(command));
+                    waitsAfter = light.blocks;
+                    after = seen();
+                  },
+                  stop()),
+              stop(), stop(),
+              // Answers for the waits a command that ran anyway would start.
+              stop(), stop(), stop(), stop()});
+      run();
+      light.script.clear();
+      EXPECT_EQ(messages.shown, std::vector<std::string>{italian ? "per procedere, cliccare sul semaforo verde"
+                                                                 : "to proceed, click on green traffic light"});
+      EXPECT_EQ(waitsAfter, waitsBefore) << "no step was shown";
+      EXPECT_TRUE(after == before) << "the grid, the hint or the step changed";
+      EXPECT_EQ(grid.cellValue[rc(1, 1)], 0) << "the grid was put back";
+    }
+  }
+  // Once the grid is put back, the commands run again.
+  messages.shown.clear();
+  model.guided().runTechniqueCommand("mnuxwing");
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(GuidedNishioTest, APuzzleOpenedDuringTheExplanationStaysIntact) {

@@ -33,7 +33,9 @@ void guidedBug(GuidedSolving& guide) {
   paintBackground(main, cell, colourNormal);
   if (answer == LightAnswer::stop) return;
   guide.writeHint(guide.text("entered ", "inserito ") + d + " in " + at);
-  if (g.cellValue[cell] == 0) guide.placeDigit(cell, digit);
+  StepOnGo onGo(guide);
+  onGo.place(cell, digit);
+  onGo.finish();
 }
 
 void explainBug(GuidedSolving& guide) {

@@ -269,9 +269,10 @@ void runChainStep(GuidedSolving& guide, const ChainStepRules& rules) {
   const ChainTables& shown = guide.step().chains;
   if (rules.cleanUpAfterWait) rules.cleanUpAfterWait(main, shown, last);
   if (answer == LightAnswer::stop) return;
-  guide.deleteCandidate(start, digit);
+  StepOnGo onGo(guide);
+  onGo.remove({start, digit});
   if (rules.cleanUpAfterGo) rules.cleanUpAfterGo(main, shown, last);
-  guide.refreshAfterDeletions();
+  onGo.finish();
   if (rules.clearsMixedStartsOnGo) g.mixedStarts = false;
 }
 

@@ -65,7 +65,10 @@ void colourContradiction(GuidedSolving& guide) {
   std::vector<CellIndex> forced;
   for (std::size_t i = 0; i < s.chainCell.size(); ++i)
     if (s.chainState[i] != greenForced) forced.push_back(s.chainCell[i]);
-  placeDigits(guide, guide.text("entered " + digit + " in ", "inserito " + digit + " in "), forced, d, wideCellEntry);
+  StepOnGo onGo(guide);
+  placeDigits(guide, onGo, guide.text("entered " + digit + " in ", "inserito " + digit + " in "), forced, d,
+              wideCellEntry);
+  onGo.finish();
 }
 
 void xColourEliminations(GuidedSolving& guide) {
@@ -85,9 +88,10 @@ void xColourEliminations(GuidedSolving& guide) {
                                 "COLORI-X, è possibile eliminare il candidato dalle celle rosse"),
                      digit) == LightAnswer::stop)
     return;
+  StepOnGo onGo(guide);
   std::string hint = guide.text(" * deleted number " + digit + " from", " * eliminato il candidato " + digit + " da");
   for (CellIndex c : s.xColourElimCell)
-    if (guide.deleteCandidate(c, d)) hint += narrowCellEntry({c, d});
+    if (onGo.remove({c, d})) hint += narrowCellEntry({c, d});
   guide.writeHint(hint);
   guide.grid().stepFound = true;
   if (!s.xColourPlaceCell.empty()) {
@@ -96,11 +100,11 @@ void xColourEliminations(GuidedSolving& guide) {
     if (guide.stepAbandoned()) return;
     // Copied: each placement refreshes the grid and may run window events.
     const std::vector<CellIndex> places = s.xColourPlaceCell;
-    placeDigits(guide, guide.text(" * placed " + digit + " in ", " * inserito " + digit + " in "), places, d,
+    placeDigits(guide, onGo, guide.text(" * placed " + digit + " in ", " * inserito " + digit + " in "), places, d,
                 narrowCellEntry);
   }
   paintStep(true);
-  guide.refreshAfterDeletions();
+  onGo.finish();
 }
 
 void xColourContradiction(GuidedSolving& guide) {
@@ -124,8 +128,10 @@ void xColourContradiction(GuidedSolving& guide) {
   if (answer == LightAnswer::stop) return;
   // Only the other start's own cell, not the rest of its group.
   const CellIndex target = s.xColourOnCell[startOneFalse ? 2 : 1][0];
-  placeDigits(guide, guide.text(" * entered " + digit + " in ", " * inserito " + digit + " in "), {target}, d,
+  StepOnGo onGo(guide);
+  placeDigits(guide, onGo, guide.text(" * entered " + digit + " in ", " * inserito " + digit + " in "), {target}, d,
               wideCellEntry);
+  onGo.finish();
 }
 
 }  // namespace

@@ -118,8 +118,13 @@ void guidedNishio(GuidedSolving& guide) {
       guide.showStep(guide.text("NISHIO CHAIN - If ", "CATENA NISHIO - Se ") + assumption(chain), std::string());
   if (guide.stepAbandoned()) return;
   whitenChain(main, chain);
-  if (answer == LightAnswer::go) guide.deleteCandidate(chain.assumptionCell, chain.assumptionDigit);
-  guide.refreshAfterDeletions();
+  if (answer == LightAnswer::stop) {
+    guide.refreshAfterDeletions();
+    return;
+  }
+  StepOnGo onGo(guide);
+  onGo.remove({chain.assumptionCell, chain.assumptionDigit});
+  onGo.finish();
 }
 
 void explainNishio(GuidedSolving& guide) {
@@ -147,6 +152,8 @@ void explainNishio(GuidedSolving& guide) {
   // A stage that ends because the puzzle was replaced leaves the new puzzle alone: nothing is
   // played into it and nothing is restored over it.
   if (!explainStageUnlessAbandoned(guide, text.str())) return;
+  // From here until the grid is put back, the grid holds the assumption, not the puzzle.
+  const GuidedSolving::HypothesisInGrid hypothesis(guide);
   play(guide, a, chain.assumptionDigit);
   const std::size_t n = chain.cells.size();
   for (std::size_t i = 0; i < n; ++i) {

@@ -60,7 +60,8 @@ constexpr std::array<SingleSearch, 5> singleSearches{{
     {"findSingleInCell", searchSingleInCell, takeSingleInCell},
 }};
 
-// Shows the single, waits, and on go places it through its digit box.
+// Shows the single, waits, and on go places it through its digit box, unless the cell was filled
+// or a house of the cell took the digit meanwhile.
 void showAndPlace(GuidedSolving& guide, const GuidedSingle& single) {
   MainWindowModel& main = guide.main();
   guide.writeHint(singleHint(single, guide.grid().language));
@@ -70,7 +71,9 @@ void showAndPlace(GuidedSolving& guide, const GuidedSingle& single) {
   if (guide.waitAtLight() == LightAnswer::stop) return;
   paintCandidate(main, single.cell, single.digit, colourNormal);
   main.setBoxBackColour(BoxKind::Text1, single.cell, colourNormal);
-  guide.placeDigit(single.cell, single.digit);
+  StepOnGo onGo(guide);
+  onGo.place(single.cell, single.digit);
+  onGo.finish();
 }
 
 }  // namespace

@@ -54,13 +54,16 @@ void applyTypeOne(GuidedSolving& guide, const Rectangle& r) {
   paintCorners(main, r, colourNormal);
   if (answer == LightAnswer::stop) return;
   guide.writeHint(guide.text("deleting " + p + " from " + fourth, "rimuovo" + p + " da " + fourth));
+  StepOnGo onGo(guide);
   for (int d = 1; d <= 9; ++d)
-    if (pair & digitBit[d]) guide.deleteCandidate(r.p4, d);
+    if (pair & digitBit[d]) onGo.remove({r.p4, d});
   guide.refreshAfterDeletions();
-  if (g.candidateText[r.p4].size() != 1) return;
-  const int x = g.candidateText[r.p4][0] - '0';
-  guide.writeHint(guide.text("inserting ", "inserisco ") + std::to_string(x) + " in " + fourth);
-  guide.placeDigit(r.p4, x);
+  if (g.candidateText[r.p4].size() == 1) {
+    const int x = g.candidateText[r.p4][0] - '0';
+    guide.writeHint(guide.text("inserting ", "inserisco ") + std::to_string(x) + " in " + fourth);
+    onGo.place(r.p4, x);
+  }
+  onGo.finish();
 }
 
 void applyTypeTwo(GuidedSolving& guide, const Rectangle& r) {
@@ -79,13 +82,14 @@ void applyTypeTwo(GuidedSolving& guide, const Rectangle& r) {
   if (answer == LightAnswer::stop) return;
   guide.step().stepDigit = static_cast<std::uint8_t>(z);
   // Every listed cell, however long the list; a cell listed twice loses the digit once.
+  StepOnGo onGo(guide);
   for (int c : cells) {
-    if (!guide.deleteCandidate(c, z)) continue;
+    if (!onGo.remove({c, z})) continue;
     const std::string tail = std::to_string(z) + " from " + cellLabel(c);
     guide.writeHint(guide.text(" * deleting " + tail, " * elimino " + tail));
     paintBackground(main, c, colourNormal);
   }
-  guide.refreshAfterDeletions();
+  onGo.finish();
 }
 
 }  // namespace
