@@ -31,10 +31,9 @@ inline void putNet(nivora::MainWindowModel& model) { putFourCells(model, {1, 5, 
 
 // A real puzzle whose shortest loop assumes 8 in r3c8: r3c3 loses 8, so r2c3 takes it, r1c1 loses
 // it and r1c7, in r3c8's block, takes it.
-inline constexpr const char* loopPuzzle =
-    "..97...32.5.2...4......9........8....4.59..1..8...1..5..3....6.6..98......7.2....";
-
-inline void putLoop(nivora::MainWindowModel& model) { putPuzzleWithSolution(model, loopPuzzle); }
+inline void putLoop(nivora::MainWindowModel& model) {
+  putPuzzleWithSolution(model, "..97...32.5.2...4......9........8....4.59..1..8...1..5..3....6.6..98......7.2....");
+}
 
 // Every cell holds two digits, each twice in every house; r1c1 also holds 3, which then stands
 // three times in row 1, column 1 and block 1.
