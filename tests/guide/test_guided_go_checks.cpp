@@ -301,5 +301,34 @@ TEST_F(GoCheckTest, AHintCommandWhoseStepNoLongerAppliesEndsOnThatHint) {
   light.script.clear();
 }
 
+// A unique rectangle rests on the puzzle having one solution, so it never deletes a cell's last
+// candidates: when the player strips, during the wait, a cell it deletes from down to what it
+// deletes, go makes nothing and says so.
+TEST_F(GoCheckTest, AUniqueRectangleThatWouldNowEmptyACellMakesNothing) {
+  for (const GoStepCase& k : chainAndUniquenessGoCases()) {
+    if (k.name.rfind("unique rectangle", 0) != 0) continue;
+    SCOPED_TRACE(k.name);
+    put(k);
+    int stripped = -1;
+    int deleted = 0;
+    run(k, then(
+               [&] {
+                 const nivora::StepFields& s = guide.step();
+                 const int pair = grid.candidateMask[s.patternCell1];
+                 stripped = s.urType == 1 ? s.patternCell4 : s.urElimCell.front();
+                 deleted = s.urType == 1 ? pair : pair ^ grid.candidateMask[s.patternCell4];
+                 CandidateList others;
+                 for (int d = 1; d <= 9; ++d)
+                   if ((grid.candidateMask[stripped] & ~deleted) & nivora::digitBit[d]) others.push_back({stripped, d});
+                 clearByHand(others);
+               },
+               go()));
+    ASSERT_GE(stripped, 0);
+    EXPECT_EQ(grid.candidateMask[stripped], deleted) << nivora::cellLabel(stripped);
+    EXPECT_EQ(model.control("txthint").text, noLongerApplies(false));
+    if (model.pencilEditMode) model.mnuedit_Click();
+  }
+}
+
 }  // namespace
 }  // namespace guidetest

@@ -53,8 +53,11 @@ void applyTypeOne(GuidedSolving& guide, const Rectangle& r) {
   if (guide.stepAbandoned()) return;
   paintCorners(main, r, colourNormal);
   if (answer == LightAnswer::stop) return;
-  guide.writeHint(guide.text("deleting " + p + " from " + fourth, "rimuovo" + p + " da " + fourth));
   StepOnGo onGo(guide);
+  // The step rests on the puzzle having one solution, so it never empties a cell: when the player
+  // has left the fourth corner only the pair during the wait, nothing of it is made.
+  if ((g.candidateMask[r.p4] & ~pair) == 0) return onGo.finish();
+  guide.writeHint(guide.text("deleting " + p + " from " + fourth, "rimuovo" + p + " da " + fourth));
   for (int d = 1; d <= 9; ++d)
     if (pair & digitBit[d]) onGo.remove({r.p4, d});
   guide.refreshAfterDeletions();
@@ -83,6 +86,9 @@ void applyTypeTwo(GuidedSolving& guide, const Rectangle& r) {
   guide.step().stepDigit = static_cast<std::uint8_t>(z);
   // Every listed cell, however long the list; a cell listed twice loses the digit once.
   StepOnGo onGo(guide);
+  // As for type 1: no cell that the player has left only the extra digit during the wait is emptied.
+  for (int c : cells)
+    if (g.candidateMask[c] == digitBit[z]) return onGo.finish();
   for (int c : cells) {
     if (!onGo.remove({c, z})) continue;
     const std::string tail = std::to_string(z) + " from " + cellLabel(c);
