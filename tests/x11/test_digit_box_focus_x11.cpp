@@ -14,10 +14,7 @@
 #include <fstream>
 #include <functional>
 
-#include "model/model_fixture.h"
-#include "platform/qt/qt_puzzle_file_access.h"
-#include "ui/main_window.h"
-#include "x11/x11_test_environment.h"
+#include "x11/x11_window_fixture.h"
 
 namespace x11test {
 namespace {
@@ -29,25 +26,13 @@ constexpr int chosenCell = 4;
 // Waits for the window system to deliver what the user did; false when it never came.
 bool deliveredWhen(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
-TEST(DigitBoxFocusOnX11, ADigitTypedAfterTheChosenBoxWasHiddenChangesNoCell) {
-  SKIP_WITHOUT_X11();
+using DigitBoxFocusOnX11 = WindowOnX11;
+
+TEST_F(DigitBoxFocusOnX11, ADigitTypedAfterTheChosenBoxWasHiddenChangesNoCell) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string file = folder.filePath(QStringLiteral("easy.sav")).toStdString();
   std::ofstream(file) << puzzle;
-  nivora::GridState grid;
-  nivora::BatchContext context;
-  nivora::RecordingMessageBox messages;
-  context.messageBox = &messages;
-  uitest::ManualClock clock;
-  uitest::ScriptedFileDialog dialog;
-  nivora::QtPuzzleFileAccess files;
-  uitest::ChosenTimeOfDay timeOfDay;  // no generation runs here
-  nivora::MainWindow window{grid, context, {messages, clock, dialog, files, timeOfDay}};
-  nivora::MainWindowModel& model = window.model();
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  ASSERT_EQ(X11Session::run({"wmctrl", "-i", "-a", windowId(window)}), 0) << "the window manager manages the window";
 
   auto* bar = window.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
   auto* pencilKey = bar->widgetForAction(window.findChild<QAction*>(QStringLiteral("pencil")));
