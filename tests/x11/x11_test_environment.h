@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <cstdio>
 #include <string>
 
 #include "x11/x11_session.h"
@@ -29,6 +30,17 @@ inline std::string windowId(const QWidget& w) { return QStringLiteral("0x%1").ar
 inline int clickAt(const QPoint& at) {
   return X11Session::run({"xdotool", "mousemove", "--sync", "0", "0", "mousemove", "--sync", std::to_string(at.x()),
                           std::to_string(at.y()), "click", "1"});
+}
+
+// What a tool run on the display (wmctrl -l) writes to its standard output.
+inline std::string outputOf(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return text;
 }
 
 // Clicks the middle of a widget.
