@@ -115,7 +115,7 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
     return std::nullopt;
   }
   const GenerateServices& generate = services_.generate;
-  LibraryStore* store = generate.library.store();
+  LibraryStore* store = generate.library.storeTellingWhyNot();
   if (!store) return std::nullopt;
   context_.filelibreria = false;
   // The generator resets the grid: a guided step waiting on it is abandoned.

@@ -11,6 +11,7 @@
 #include "batch/puzzle_entry.h"
 #include "model/library/library_browser_model.h"
 #include "model/library/library_fixture.h"
+#include "model/library/library_start.h"
 #include "model/model_fixture.h"
 #include "platform/event_pump.h"
 #include "platform/progress_text.h"
@@ -504,6 +505,29 @@ TEST_F(ContinuousTest, TheRunsWindowsSayWhatTheyAreAndTheReductionStaysInViewUnt
     EXPECT_EQ(generating.windows.titles, c.titles);
     EXPECT_EQ(puzzles, 3);
     EXPECT_GT(checkedInside, 0);
+  }
+}
+
+// The key of the run on a library that cannot be used says why at every click, as the message at
+// start-up did, in the language in force.
+TEST_F(ContinuousTest, TheKeyOnALibraryThatCannotBeUsedSaysWhyAtEveryClick) {
+  for (const UnusableLibrary& c : unusableLibraries()) {
+    SCOPED_TRACE(c.what);
+    TempFolder unusable;
+    library.setFolder(unusable.path());
+    nivora::tellLibraryOpenFailures(library, model);
+    c.make(library.path());
+    grid.language = c.language;
+    EXPECT_EQ(library.store(), nullptr);  // at start-up: told once
+    const std::string told = c.message(library.path());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{told});
+
+    messages.shown.clear();
+    model.Toolbar2_ButtonClick("continuo");
+    model.Toolbar2_ButtonClick("continuo");
+    EXPECT_EQ(messages.shown, std::vector<std::string>(2, told));
+    EXPECT_EQ(windowsShown, 0);
+    messages.shown.clear();
   }
 }
 
