@@ -92,6 +92,7 @@ ContinuousOutcome genera_e_conta(GridState& g, BatchContext& ctx, GradingState& 
       return outcome;
     }
     if (generator.stop && generator.stop->requested()) break;
+    if (services.endRun && services.endRun->requested()) break;
   }
   outcome.ending = ContinuousOutcome::Ending::stopRequested;
   return outcome;

@@ -42,6 +42,9 @@ struct ContinuousServices {
   // Lets pending events through between two puzzles (the window's input and close request among
   // them); none: the context's pump, as inside the generator.
   EventPump* betweenPuzzles = nullptr;
+  // Raised between two puzzles (the user closed the run's window): the run ends there, while the
+  // generator's own stop request also ends a puzzle being made.
+  const StopRequest* endRun = nullptr;
 };
 
 struct ContinuousOutcome {
@@ -64,8 +67,8 @@ std::string secondsText(double seconds);
 // genera_e_conta: before every puzzle the caller tag becomes "genera" and the library flag False
 // (commands run between two puzzles may have changed them); puzzles are
 // made and stored until an accepted puzzle comes more than continuousTimeLimit seconds after the
-// start (counted across midnight), a stop request is seen after a puzzle (or ends one being
-// made), or `acceptedLimit` puzzles were accepted.
+// start (counted across midnight), a stop request or the end of the run is seen after a puzzle (a
+// stop request also ends one being made), or `acceptedLimit` puzzles were accepted.
 ContinuousOutcome genera_e_conta(GridState& g, BatchContext& ctx, GradingState& state, SolutionCounter& counter,
                                  const ContinuousServices& services, std::optional<int> acceptedLimit = std::nullopt);
 

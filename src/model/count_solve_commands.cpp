@@ -40,10 +40,7 @@ bool MainWindowModel::countCommand() {
 MainWindowModel::KeyRun MainWindowModel::runFileAndSolveKey(const std::string& key) {
   auto ranIf = [](bool ran) { return ran ? KeyRun::ran : KeyRun::stopped; };
   if (key == "open") return ranIf(mnuopen_Click());
-  if (key == "new") {
-    mnunew_Click();
-    return KeyRun::ran;
-  }
+  if (key == "new") return ranIf(mnunew_Click());
   if (key == "save") return ranIf(savePuzzle(true));
   if (key == "print") {
     mnuprint_Click();

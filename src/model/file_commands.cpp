@@ -29,7 +29,8 @@ std::string digitText(int digit) { return digit == 0 ? std::string() : std::stri
 
 }  // namespace
 
-void MainWindowModel::mnunew_Click() {
+bool MainWindowModel::mnunew_Click() {
+  if (refusedWhileGenerating()) return false;
   context_.filelibreria = false;
   if (pencilMarksShown()) mnupencil_Click();
   setControlText("filetxt", std::string(newPuzzleName));
@@ -38,9 +39,11 @@ void MainWindowModel::mnunew_Click() {
   reloadFromGivens();
   updatetext2();
   showDigitBoxesForMarks();
+  return true;
 }
 
 bool MainWindowModel::mnuopen_Click() {
+  if (refusedWhileGenerating()) return false;
   // The file is chosen and read whole before anything is touched, so a cancel or a bad file
   // leaves the puzzle in play as it was.
   const std::optional<std::string> name = services_.fileDialog.chooseFileToOpen(openDialogFilter);

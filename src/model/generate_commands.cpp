@@ -1,6 +1,8 @@
 // The generate commands: one new puzzle into the grid for solving, and the continuous generation
 // that stores puzzles into the library until its time limit or the program's close.
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "batch/continuous_generation.h"
 #include "batch/generator.h"
@@ -9,10 +11,12 @@
 #include "model/library/library_load.h"
 #include "model/library/library_messages.h"
 #include "model/main_window_model.h"
+#include "model/main_window_texts.h"
 #include "platform/cell_box_display.h"
 #include "platform/generation_windows.h"
 #include "platform/message_box.h"
 #include "platform/progress_text.h"
+#include "platform/stop_request.h"
 #include "platform/supersymmetry_option.h"
 
 namespace nivora {
@@ -41,6 +45,16 @@ class ModelCellBoxes final : public CellBoxDisplay {
   MainWindowModel& model_;
 };
 
+// Writes lines kept in a buffer (the newest first, each ending in CR LF) into another progress
+// text, which then reads as the buffer does.
+void writeLines(ProgressText& to, const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end = text.find("\r\n"); end != std::string::npos; at = end + 2, end = text.find("\r\n", at))
+    lines.push_back(text.substr(at, end - at));
+  to.clear();
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) to.prependLine(*line);
+}
+
 // The check box "genera schemi supersimmetrici", read whenever the generator asks.
 class Check1Option final : public SupersymmetryOption {
  public:
@@ -65,6 +79,7 @@ GeneratorServices MainWindowModel::generatorServices(CellBoxDisplay& boxes, cons
 }
 
 bool MainWindowModel::generateNewPuzzle() {
+  if (refusedWhileGenerating()) return false;
   // A generated puzzle is no library record: a grading must not write into the one loaded before.
   context_.filelibreria = false;
   clearGrid();
@@ -94,34 +109,65 @@ bool MainWindowModel::generateNewPuzzle() {
 
 std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   // The window takes input between two puzzles: a click on the key while a run goes on starts no
-  // second run inside it.
-  if (continuousRunning_) return std::nullopt;
+  // second run inside it but brings the run's windows back.
+  if (continuousRunning_) {
+    showGenerationWindows();
+    return std::nullopt;
+  }
   const GenerateServices& generate = services_.generate;
-  LibraryStore* store = generate.library.store();
+  LibraryStore* store = generate.library.storeTellingWhyNot();
   if (!store) return std::nullopt;
   context_.filelibreria = false;
   // The generator resets the grid: a guided step waiting on it is abandoned.
   abandonPendingStep();
-  ProgressText& progress = generate.windows.showProgressWindows();
+  ProgressText& progress = showGenerationWindows();
+  // The explanation window shows the reduction of the last puzzle made. The generator empties its
+  // lines at every attempt, so written straight into the window they would leave it blank for most
+  // of the run: they are kept aside until the puzzle is made.
+  generate.explanation.clear();
+  ProgressTextBuffer reduction;
   ModelCellBoxes boxes(*this);
   const Check1Option option(*this);
-  const GeneratorServices services = generatorServices(boxes, option);
+  GeneratorServices services = generatorServices(boxes, option);
+  services.progress = &reduction;
+  StopRequest endRun;
   ContinuousServices continuous{services, generate.clock, *store, &progress, {}};
   continuous.betweenPuzzles = &generate.betweenPuzzles;
-  continuous.generated = [this](const GeneratedPuzzle& puzzle) { showGeneratedPuzzle(puzzle); };
+  continuous.endRun = &endRun;
+  continuous.generated = [this, &reduction](const GeneratedPuzzle& puzzle) {
+    writeLines(services_.generate.explanation, reduction.text());
+    showGeneratedPuzzle(puzzle);
+  };
   continuous.stored = [this](const LibraryRecord& record) { showRecordFields(*this, record); };
   std::optional<ContinuousOutcome> outcome;
   std::optional<LibraryError> refused;
   continuousRunning_ = true;
+  runEnd_ = &endRun;
   try {
     outcome = nivora::genera_e_conta(grid_, context_, session.grading, session.counter, continuous);
   } catch (const std::exception& failure) {
     // The library could not take a record: every record stored before stays.
     refused = libraryErrorOf(failure);
   }
+  runEnd_ = nullptr;
   continuousRunning_ = false;
   if (refused) messageBox().show(generationStoppedText(grid_.language, *refused));
   return outcome;
+}
+
+void MainWindowModel::endContinuousRun() {
+  if (runEnd_) runEnd_->request();
+}
+
+bool MainWindowModel::refusedWhileGenerating(MessageBoxService* shownIn) {
+  if (!continuousRunning_) return false;
+  (shownIn ? *shownIn : services_.messages).show(refusalWhileGeneratingText(grid_.language));
+  return true;
+}
+
+ProgressText& MainWindowModel::showGenerationWindows() {
+  return services_.generate.windows.showProgressWindows(generationProgressTitle(grid_.language),
+                                                        generationReductionTitle(grid_.language));
 }
 
 void MainWindowModel::showGeneratedPuzzle(const GeneratedPuzzle& puzzle) {

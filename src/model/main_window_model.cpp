@@ -279,9 +279,9 @@ void MainWindowModel::Toolbar2_ButtonClick(const std::string& key) {
   } else if (key == "libreria") {
     openLibrary();
   } else if (key == "genera") {
-    generateNewPuzzle();
+    if (!generateNewPuzzle()) return;
   } else if (key == "continuo") {
-    genera_e_conta();
+    if (!genera_e_conta()) return;
   } else if (const KeyRun run = runFileAndSolveKey(key); run != KeyRun::notMine) {
     if (run == KeyRun::stopped) return;
   } else {

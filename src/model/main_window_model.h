@@ -92,8 +92,9 @@ class MainWindowModel final : public CandidateDisplay {
   void Toolbar2_ButtonClick(const std::string& key);
 
   // --- file, print, solve and count commands ---
-  // An empty grid to type a puzzle into; nothing is counted or graded until it is saved.
-  void mnunew_Click();
+  // An empty grid to type a puzzle into; nothing is counted or graded until it is saved. False when
+  // it was refused.
+  bool mnunew_Click();
   // Reads the chosen file, then counts, grades and shows the puzzle. False when nothing was opened:
   // after a cancelled dialog nothing changes, after a file that cannot be read only the error
   // message shows.
@@ -113,11 +114,19 @@ class MainWindowModel final : public CandidateDisplay {
   // --- generate commands ---
   // The key "genera" and the menu item mnuadvanced: the grid is reset, a new puzzle generated and
   // graded, its givens shown in red, ready for solving. False when no puzzle was made (the stop
-  // request ended the generation).
+  // request ended the generation, or a continuous run refused it).
   bool generateNewPuzzle();
-  // The key "continuo": puzzles generated and stored into the library until the time limit or the
-  // stop request. Nothing when the library cannot be opened or a record cannot be stored.
+  // The key "continuo": puzzles generated and stored into the library until the time limit, the
+  // stop request or the end of the run. Nothing when the library cannot be opened (after saying
+  // why) or a record cannot be stored. While a run is on, the key only brings its windows back.
   std::optional<ContinuousOutcome> genera_e_conta();
+  // The user closed the run's progress window: the run ends after the puzzle in hand. Nothing while
+  // no run is on.
+  void endContinuousRun();
+  // While a continuous run is on, a command that would put a puzzle into the grid, which the run
+  // overwrites a moment later, says so in the message box given (the main window's when none) and
+  // is refused: true.
+  bool refusedWhileGenerating(MessageBoxService* shownIn = nullptr);
 
   // --- what a puzzle that enters shows (also from a library record) ---
   // The filled and empty counts of the grid.
@@ -212,9 +221,13 @@ class MainWindowModel final : public CandidateDisplay {
   bool savePuzzle(bool givensOnlyWhenComplete);
   void enterPuzzleAfterCount();
   void showEmptyBoxesAsTyped();
+  // Shows the windows of continuous generation, titled in the language in force; returns the
+  // progress lines.
+  ProgressText& showGenerationWindows();
   // What continuous generation writes into the window after each puzzle it made.
   void showGeneratedPuzzle(const GeneratedPuzzle& puzzle);
   bool continuousRunning_ = false;
+  StopRequest* runEnd_ = nullptr;  // the run's own end request, while a run is on
 
   GridState& grid_;
   BatchContext& context_;

@@ -232,6 +232,22 @@ std::string refusalWhileGoText(Language language) {
                       "per procedere, cliccare sul semaforo verde");
 }
 
+std::string refusalWhileGeneratingText(Language language) {
+  return pickLanguage(
+      language, "The continuous generator is running: close its window to stop it, then load the puzzle.",
+      "Il generatore continuo è in funzione: chiudi la sua finestra per fermarlo, poi carica lo schema.");
+}
+
+std::string generationProgressTitle(Language language) {
+  return pickLanguage(language, "Continuous generator - puzzles stored in the library",
+                      "Generatore continuo - schemi salvati nella libreria");
+}
+
+std::string generationReductionTitle(Language language) {
+  return pickLanguage(language, "Continuous generator - reduction of the last puzzle made",
+                      "Generatore continuo - riduzione dell'ultimo schema generato");
+}
+
 std::string noPuzzleLoadedText(Language language) {
   return pickLanguage(language, "no puzzle loaded", "nessun schema caricato");
 }

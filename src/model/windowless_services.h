@@ -36,7 +36,7 @@ class WindowlessServices final : public FileDialogService,
   void printWindowImage() override {}
   void openLibraryBrowser() override {}
   void showLogWindow(bool) override {}
-  ProgressText& showProgressWindows() override { return progress_; }
+  ProgressText& showProgressWindows(const std::string&, const std::string&) override { return progress_; }
 
   // The generate commands' services: a library without a folder, so no continuous run starts.
   GenerateServices generate() { return {random_, explanation_, stop_, clock_, library_, *this, pump_}; }

@@ -59,6 +59,21 @@ int cellOfName(const QObject* o, const char* prefix) {
   return ok ? index : -1;
 }
 
+// A cell's digit or background box. Qt hands the focus of a box that is hidden or disabled to the
+// next box in the tab order, maybe a given with its text selected, where the next key press would
+// land; such a box gives the focus to no one, so a key changes only a cell the user chose.
+class CellBox final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    if (isVisible() && isEnabled()) return QLineEdit::focusNextPrevChild(next);  // the user's Tab
+    clearFocus();
+    return true;
+  }
+};
+
 bool isTrafficLight(const QObject* watched) {
   const QString& name = watched->objectName();
   return name == QLatin1String("Pictgo") || name == QLatin1String("Pictalt") || name == QLatin1String("Picthelp");
@@ -290,7 +305,7 @@ void MainWindow::buildGrid(QWidget* board) {
   };
   // Created back to front: background boxes, pencil marks, digit boxes, then the palette.
   for (CellIndex c = 0; c < 81; ++c) {
-    auto* box = new QLineEdit(board);
+    auto* box = new CellBox(board);
     box->setObjectName(QStringLiteral("Text2_%1").arg(c));
     box->setFrame(false);
     box->setAlignment(Qt::AlignCenter);
@@ -316,7 +331,7 @@ void MainWindow::buildGrid(QWidget* board) {
     }
   }
   for (CellIndex c = 0; c < 81; ++c) {
-    auto* box = new QLineEdit(board);
+    auto* box = new CellBox(board);
     box->setObjectName(QStringLiteral("Text1_%1").arg(c));
     box->setFrame(false);
     box->setAlignment(Qt::AlignCenter);

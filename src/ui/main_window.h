@@ -92,7 +92,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver, private Secon
   void renderAll();
   void openLibraryBrowser() override;
   void showLogWindow(bool shown) override;
-  ProgressText& showProgressWindows() override;
+  ProgressText& showProgressWindows(const std::string& progressTitle, const std::string& explanationTitle) override;
   // The explanation window frmactivity, created on first use.
   ExplanationWindow& explanationWindow();
   // The menu item of the generate command.

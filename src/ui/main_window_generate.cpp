@@ -14,11 +14,21 @@ void MainWindow::wireGenerateCommands() {
     connect(action, &QAction::triggered, this, [this] { model_->generateNewPuzzle(); });
 }
 
-ProgressText& MainWindow::showProgressWindows() {
-  if (!generate_->progressWindow) generate_->progressWindow = new GeneratorProgressWindow(this);
-  generate_->progressWindow->show();
+ProgressText& MainWindow::showProgressWindows(const std::string& progressTitle, const std::string& explanationTitle) {
+  if (!generate_->progressWindow) {
+    generate_->progressWindow = new GeneratorProgressWindow(this);
+    // Closing the progress window ends the run, as closing this window does.
+    connect(generate_->progressWindow, &GeneratorProgressWindow::closed, this, [this] { model_->endContinuousRun(); });
+  }
+  GeneratorProgressWindow& progress = *generate_->progressWindow;
+  progress.setWindowTitle(QString::fromStdString(progressTitle));
+  explanationWindow().setCaption(explanationTitle);
   explanationWindow().show();
-  return *generate_->progressWindow;
+  // In front, also when the user had minimised it or left it behind another window.
+  progress.setWindowState(progress.windowState() & ~Qt::WindowMinimized);
+  progress.show();
+  progress.raise();
+  return progress;
 }
 
 ExplanationWindow& MainWindow::explanationWindow() {

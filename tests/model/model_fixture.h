@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/batch_context.h"
@@ -156,15 +157,18 @@ class ChosenEventPump final : public nivora::EventPump {
   nivora::EventPump* chosen = nullptr;
 };
 
-// Records the request for the continuous generation's windows and keeps their progress lines.
+// Records the requests for the continuous generation's windows and keeps their progress lines.
 class RecordingGenerationWindows final : public nivora::GenerationWindows {
  public:
-  nivora::ProgressText& showProgressWindows() override {
+  nivora::ProgressText& showProgressWindows(const std::string& progressTitle,
+                                            const std::string& explanationTitle) override {
     ++shown;
+    titles = {progressTitle, explanationTitle};
     return progress;
   }
   nivora::ProgressTextBuffer progress;
   int shown = 0;
+  std::pair<std::string, std::string> titles;  // at the last request: the progress window's, the explanation's
 };
 
 // What the generate commands work through: seeded random numbers, and a library without a folder

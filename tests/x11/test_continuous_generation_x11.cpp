@@ -1,35 +1,39 @@
 // Continuous generation on a real X server with a window manager: between two puzzles the main
-// window takes the user's click, the progress window can be closed while the run goes on, and the
-// window manager's close request on the main window ends the run within one puzzle and the
-// program, keeping every stored record. Input and close requests go through the X server
-// (xdotool, wmctrl), as the user's would, not through direct calls.
+// window takes the user's click and the window manager's close request, which ends the run within
+// one puzzle and the program, keeping every stored record; closing the progress window ends the run
+// alone, and the run's key brings that window back; the run's windows say what they are and the
+// explanation window shows its text while the puzzles are made. Input and close requests go
+// through the X server (xdotool, wmctrl), as the user's would, not through direct calls.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
+#include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <chrono>
 
 #include "batch/library_store.h"
 #include "model/library/library_fixture.h"
-#include "model/model_fixture.h"
-#include "platform/qt/qt_event_pump.h"
-#include "platform/qt/qt_puzzle_file_access.h"
 #include "platform/time_of_day.h"
 #include "support/reference_solver.h"
-#include "ui/main_window.h"
 #include "ui/progress/generator_progress_window.h"
-#include "x11/x11_test_environment.h"
+#include "x11/x11_window_fixture.h"
 
 namespace x11test {
 namespace {
 
-// The time of day stands still: the run's time limit never comes.
+// The time of day stands still until the test lets it run past the run's time limit: the run then
+// ends with its next accepted puzzle.
 class StillClock final : public nivora::TimeOfDay {
  public:
-  double secondsSinceMidnight() const override { return 8 * 3600.0; }
+  double secondsSinceMidnight() const override {
+    return 8 * 3600.0 + (pastTheLimit ? nivora::continuousTimeLimit + 1 : 0.0);
+  }
+  bool pastTheLimit = false;
 };
 
 int countOf(const std::string& text, const std::string& part) {
@@ -51,38 +55,182 @@ class CloseWatch final : public QObject {
   std::function<void()> onClose_;
 };
 
-TEST(ContinuousGenerationOnX11, TakesAClickAndTheWindowManagersCloseRequestBetweenPuzzles) {
-  SKIP_WITHOUT_X11();
-  uitest::TempFolder folder;
-  nivora::GridState grid;
-  nivora::BatchContext context;
-  nivora::QtEventPump computationPump;  // as the program's: no input inside a computation
-  context.pump = &computationPump;
-  nivora::RecordingMessageBox messages;
-  context.messageBox = &messages;
-  uitest::ManualClock clock;
-  uitest::ScriptedFileDialog dialog;
-  nivora::QtPuzzleFileAccess files;
-  const StillClock still;
-  nivora::MainWindow window{grid, context, {messages, clock, dialog, files, still}};
-  window.library().setFolder(folder.path());
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  ASSERT_EQ(X11Session::run({"wmctrl", "-i", "-a", windowId(window)}), 0) << "the window manager manages the window";
+// The program's window over a library in a folder of the test's own.
+class ContinuousRunOnX11 : public WindowOnX11 {
+ protected:
+  void SetUp() override {
+    timeOfDay.chosen = &still;
+    window.library().setFolder(folder.path());
+    WindowOnX11::SetUp();
+  }
 
-  auto stored = [&] {
+  // Nothing may hang: a run that ignores the window system is ended by the main window's close.
+  void closeTheWindowAfter(std::chrono::minutes limit) {
+    QTimer::singleShot(limit, &window, [this] {
+      watchdog = true;
+      window.close();
+    });
+  }
+
+  int stored() {
     nivora::LibraryStore store((uitest::fs::path(folder.path()) / nivora::libraryFileName).string());
     int n = 0;
     for (int level = 0; level <= 21; ++level) n += store.countLevel(level);
     return n;
-  };
-  auto progress = [&] { return window.findChild<nivora::GeneratorProgressWindow*>(QStringLiteral("frmgeneratore")); };
-  auto progressLines = [&] { return progress() ? countOf(progress()->text(), " schema ") : 0; };
+  }
+  // Every record stored is complete: a puzzle of one solution filed under its level.
+  void expectEveryRecordComplete() {
+    nivora::LibraryStore store((uitest::fs::path(folder.path()) / nivora::libraryFileName).string());
+    for (int level = 0; level <= 21; ++level) {
+      for (const nivora::LibraryRecord& r : store.selectLevel(level)) {
+        SCOPED_TRACE(r.stringa);
+        ASSERT_EQ(r.stringa.size(), 81u);
+        EXPECT_EQ(r.livello, level);
+        EXPECT_EQ(testsupport::referenceSolve(r.stringa).solutions, 1);
+      }
+    }
+  }
+  nivora::GeneratorProgressWindow* progress() {
+    return window.findChild<nivora::GeneratorProgressWindow*>(QStringLiteral("frmgeneratore"));
+  }
+  int progressLines() { return progress() ? countOf(progress()->text(), " schema ") : 0; }
+  QWidget* explanation() { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); }
+  QAction* runKey() { return window.findChild<QAction*>(QStringLiteral("continuo")); }
+  // The run's key on screen: a hidden tool, shown first.
+  QWidget& runKeyOnScreen() {
+    if (!runKey()->isVisible()) model.Frame1_DblClick();
+    QCoreApplication::processEvents();  // the toolbar makes room for it
+    return *window.findChild<QToolBar*>(QStringLiteral("Toolbar2"))->widgetForAction(runKey());
+  }
 
-  enum class Phase { firstRecord, progressClosed, clicked, closeSent, closed };
+  uitest::TempFolder folder;
+  StillClock still;
+  bool watchdog = false;
+};
+
+// The user hides the progress window (minimises it), clicks the run's key to have it back, then
+// closes it through the window manager: the run ends after the puzzle in hand, keeps every record,
+// and the program goes on.
+TEST_F(ContinuousRunOnX11, ClosingTheProgressWindowEndsTheRunAfterItsPuzzleAndTheKeyBringsItBack) {
+  QWidget& key = runKeyOnScreen();
+  enum class Phase { start, firstRecord, minimised, keyClicked, closeSent, ended };
+  Phase phase = Phase::start;
+  int runKeyReturns = 0;  // after the run, and after each click that found a run going on
+  QObject::connect(runKey(), &QAction::triggered, [&] { ++runKeyReturns; });
+  int linesAtClose = -1;
+
+  QTimer user;
+  user.setInterval(100);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    switch (phase) {
+      case Phase::start:
+        clickOn(key);
+        phase = Phase::firstRecord;
+        return;
+      case Phase::firstRecord:
+        if (progressLines() < 1 || !progress()->isVisible()) return;
+        X11Session::run({"xdotool", "windowminimize", "--sync", windowId(*progress())});
+        phase = Phase::minimised;
+        return;
+      case Phase::minimised:
+        if (!progress()->isMinimized()) return;
+        X11Session::run({"wmctrl", "-i", "-a", windowId(window)});
+        clickOn(key);
+        phase = Phase::keyClicked;
+        return;
+      case Phase::keyClicked:
+        if (progress()->isMinimized() || !progress()->isVisible()) return;
+        linesAtClose = progressLines();
+        X11Session::run({"wmctrl", "-i", "-c", windowId(*progress())});
+        phase = Phase::closeSent;
+        return;
+      case Phase::closeSent:
+        if (runKeyReturns < 2) return;
+        phase = Phase::ended;
+        return;
+      case Phase::ended:
+        return;
+    }
+  });
+  closeTheWindowAfter(std::chrono::minutes(3));
+  user.start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return phase == Phase::ended || watchdog; }, 240000));
+  user.stop();
+
+  ASSERT_FALSE(watchdog) << "the run went on; last phase " << static_cast<int>(phase);
+  EXPECT_EQ(runKeyReturns, 2) << "the click during the run started no second run";
+  EXPECT_EQ(countOf(progress()->text(), " schema " + std::to_string(nivora::firstProgressivo + 1) + "\r\n"), 1);
+  // The close came between two puzzles: no puzzle was stored after it, beyond the one in hand.
+  EXPECT_LE(progressLines(), linesAtClose + 1);
+  EXPECT_EQ(stored(), progressLines());
+  expectEveryRecordComplete();
+  EXPECT_FALSE(progress()->isVisible());
+  EXPECT_TRUE(window.isVisible()) << "the program goes on";
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// The user switches to Italian with the flag, then runs the generation: each window's title, as
+// the window manager shows it, says what the window is in Italian, and from the first puzzle on
+// the explanation window is never blank on screen while the next puzzles are made.
+TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPaintedBetweenTwoPuzzles) {
+  auto* flag = window.findChild<QPushButton*>(QStringLiteral("cmdlan"));
+  clickOn(*flag);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid.language == nivora::italian; }, 20000)) << "the click on the flag";
+  QWidget& key = runKeyOnScreen();
+
+  std::string titles;
+  int samples = 0;
+  int blank = 0;
+  QImage shot;
+  bool raised = false;
+  QTimer user;
+  user.setInterval(100);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (progressLines() < 1) return;
+    if (!raised) {
+      // In front, so what the screen shows there is the explanation window's.
+      X11Session::run({"wmctrl", "-i", "-a", windowId(*explanation())});
+      raised = true;
+      titles = outputOf("wmctrl -l");
+      return;
+    }
+    const auto* text = explanation()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->viewport();
+    const QRect area = QRect(text->mapToGlobal(QPoint(0, 0)), text->size()) & window.screen()->geometry();
+    const QImage seen = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    bool anyInk = false;
+    for (int y = 0; y < seen.height() && !anyInk; ++y)
+      for (int x = 0; x < seen.width() && !anyInk; ++x) anyInk = qGray(seen.pixel(x, y)) < 128;
+    ++samples;
+    if (!anyInk) ++blank;
+    if (samples == 5) shot = window.screen()->grabWindow(0).toImage();
+    if (progressLines() >= 4) still.pastTheLimit = true;
+  });
+  QTimer::singleShot(std::chrono::minutes(3), &window, [&] {
+    ADD_FAILURE() << "watchdog: the run did not end";
+    still.pastTheLimit = true;
+  });
+  bool ended = false;  // the run's key returned
+  QObject::connect(runKey(), &QAction::triggered, [&] { ended = true; });
+  user.start();
+  clickOn(key);
+  // The run ends with the first puzzle accepted after the time limit.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 300000));
+  user.stop();
+
+  EXPECT_NE(titles.find(" Generatore continuo - schemi salvati nella libreria\n"), std::string::npos) << titles;
+  EXPECT_NE(titles.find(" Generatore continuo - riduzione dell'ultimo schema generato\n"), std::string::npos) << titles;
+  EXPECT_NE(titles.find(" " + nivora::programTitle().toStdString() + "\n"), std::string::npos) << titles;
+  EXPECT_GT(samples, 0);
+  EXPECT_EQ(blank, 0) << "of " << samples << " looks at the explanation window";
+  ASSERT_FALSE(shot.isNull());
+  QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
+  EXPECT_TRUE(shot.save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/continuous_generation_x11.png")));
+}
+
+TEST_F(ContinuousRunOnX11, TakesAClickAndTheWindowManagersCloseRequestBetweenPuzzles) {
+  enum class Phase { firstRecord, clicked, closeSent, closed };
   Phase phase = Phase::firstRecord;
   bool running = false;
-  int linesAtProgressClose = -1;
   bool clickTakenDuringRun = false;
   int linesAtClose = -1;
   const int englishLanguage = grid.language;
@@ -102,21 +250,11 @@ TEST(ContinuousGenerationOnX11, TakesAClickAndTheWindowManagersCloseRequestBetwe
   QObject::connect(&user, &QTimer::timeout, [&] {
     switch (phase) {
       case Phase::firstRecord:
-        if (progressLines() < 1 || !progress()->isVisible()) return;
-        linesAtProgressClose = progressLines();
-        X11Session::run({"wmctrl", "-i", "-c", windowId(*progress())});
-        phase = Phase::progressClosed;
-        return;
-      case Phase::progressClosed: {
-        // The progress window went and the run went on without it.
-        if (progress()->isVisible() || progressLines() <= linesAtProgressClose) return;
+        if (progressLines() < 1) return;
         X11Session::run({"wmctrl", "-i", "-a", windowId(window)});
-        const QPoint at = flag->mapToGlobal(flag->rect().center());
-        X11Session::run(
-            {"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+        clickOn(*flag);
         phase = Phase::clicked;
         return;
-      }
       case Phase::clicked:
         if (grid.language == englishLanguage) return;
         X11Session::run({"wmctrl", "-i", "-c", windowId(window)});
@@ -127,22 +265,18 @@ TEST(ContinuousGenerationOnX11, TakesAClickAndTheWindowManagersCloseRequestBetwe
         return;
     }
   });
-  // Nothing may hang: a run that ignores the window system is ended by a direct close.
-  bool watchdog = false;
-  QTimer::singleShot(std::chrono::minutes(5), &window, [&] {
-    watchdog = true;
-    window.close();
-  });
+  closeTheWindowAfter(std::chrono::minutes(5));
 
-  QEventLoop program;
+  bool done = false;
   QTimer::singleShot(0, &window, [&] {
     user.start();
     running = true;
-    window.findChild<QAction*>(QStringLiteral("continuo"))->trigger();
+    runKey()->trigger();
     running = false;
     user.stop();
+    done = true;
   });
-  program.exec();  // the main window's close ends the program's event loops
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 360000));
 
   EXPECT_FALSE(watchdog) << "the run ignored the window system; last phase " << static_cast<int>(phase);
   EXPECT_EQ(phase, Phase::closed);
@@ -152,15 +286,7 @@ TEST(ContinuousGenerationOnX11, TakesAClickAndTheWindowManagersCloseRequestBetwe
   // The close ended the run before another puzzle was stored; every stored record is complete.
   EXPECT_EQ(progressLines(), linesAtClose);
   EXPECT_EQ(stored(), progressLines());
-  nivora::LibraryStore store((uitest::fs::path(folder.path()) / nivora::libraryFileName).string());
-  for (int level = 0; level <= 21; ++level) {
-    for (const nivora::LibraryRecord& r : store.selectLevel(level)) {
-      SCOPED_TRACE(r.stringa);
-      ASSERT_EQ(r.stringa.size(), 81u);
-      EXPECT_EQ(r.livello, level);
-      EXPECT_EQ(testsupport::referenceSolve(r.stringa).solutions, 1);
-    }
-  }
+  expectEveryRecordComplete();
   EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -12,29 +12,14 @@
 
 #include "guide/chain_fixtures.h"
 #include "guide/techniques/guided_chains.h"
-#include "model/model_fixture.h"
-#include "platform/qt/qt_puzzle_file_access.h"
-#include "ui/main_window.h"
-#include "x11/x11_test_environment.h"
+#include "x11/x11_window_fixture.h"
 
 namespace x11test {
 namespace {
 
-TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithTheNodesReachedColoured) {
-  SKIP_WITHOUT_X11();
-  nivora::GridState grid;
-  nivora::BatchContext context;
-  nivora::RecordingMessageBox messages;
-  context.messageBox = &messages;
-  uitest::ManualClock clock;
-  uitest::ScriptedFileDialog dialog;
-  nivora::QtPuzzleFileAccess files;
-  uitest::ChosenTimeOfDay timeOfDay;  // no generation runs here
-  nivora::MainWindow window{grid, context, {messages, clock, dialog, files, timeOfDay}};
-  nivora::MainWindowModel& model = window.model();
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  ASSERT_EQ(X11Session::run({"wmctrl", "-i", "-a", windowId(window)}), 0) << "the window manager manages the window";
+using ForcingChainExplanationOnX11 = WindowOnX11;
+
+TEST_F(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithTheNodesReachedColoured) {
   guidetest::putNetAtTheLimit(model);
   model.mnupencil_Click();
 

@@ -38,6 +38,11 @@ LibraryStore* LibraryAccess::store() {
   return store_.get();
 }
 
+LibraryStore* LibraryAccess::storeTellingWhyNot() {
+  failureTold_ = false;
+  return store();
+}
+
 LibraryGradeSink* LibraryAccess::gradeSink() {
   store();
   return sink_.get();

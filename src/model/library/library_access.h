@@ -28,6 +28,9 @@ class LibraryAccess {
 
   // The open library, or nullptr when there is no folder or the file cannot be opened or created.
   LibraryStore* store();
+  // The same for a command the user gave that needs the library: when the file cannot be opened,
+  // onOpenFailure is told even if it was told before, so the command never fails in silence.
+  LibraryStore* storeTellingWhyNot();
   // Writes a grade into the record of the open library; nullptr when there is no library.
   LibraryGradeSink* gradeSink();
 

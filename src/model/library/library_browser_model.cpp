@@ -5,6 +5,7 @@
 #include <exception>
 #include <random>
 
+#include "batch/library_error.h"
 #include "grid/language.h"
 #include "grid/puzzle_text.h"
 #include "model/library/library_access.h"
@@ -66,12 +67,18 @@ void LibraryBrowserModel::Form_Load() {
 
 void LibraryBrowserModel::Option1_Click(int k) {
   ids_.clear();
-  if (LibraryStore* store = library_.store()) {
-    try {
-      ids_ = store->levelIds(k);
-    } catch (const std::exception&) {
-      // A library that cannot be read lists nothing.
-    }
+  if (!readLibrary([&](LibraryStore& store) { ids_ = store.levelIds(k); })) {
+    // Nothing is listed, and no record of the level shown before stays in view.
+    contatore = 0;
+    numerototale.clear();
+    livelloscelto = std::to_string(k);
+    numeroselezionato.clear();
+    id.clear();
+    dettagliotxt.clear();
+    difftxt.clear();
+    for (PreviewBox& box : preview_) box = PreviewBox{};
+    changed();
+    return;
   }
   contatore = static_cast<int>(ids_.size());
   numerototale = std::to_string(contatore);
@@ -90,15 +97,26 @@ void LibraryBrowserModel::setNumeroselezionato(const std::string& text) {
   changed();
 }
 
-std::optional<LibraryRecord> LibraryBrowserModel::recordAt(int n) {
-  if (n < 1 || n > static_cast<int>(ids_.size())) return std::nullopt;
-  LibraryStore* store = library_.store();
-  if (!store) return std::nullopt;
+bool LibraryBrowserModel::readLibrary(const std::function<void(LibraryStore&)>& read) {
+  // The user asked for the library: a file that cannot be opened is told at every such request.
+  LibraryStore* store = library_.storeTellingWhyNot();
+  if (!store) return library_.path().empty();
   try {
-    return store->get(ids_[static_cast<std::size_t>(n - 1)]);
-  } catch (const std::exception&) {
-    return std::nullopt;
+    read(*store);
+    return true;
+  } catch (const std::exception& failure) {
+    messages_.show(libraryNotOpenedText(main_.grid().language, library_.path(), libraryErrorOf(failure)));
+    return false;
   }
+}
+
+std::optional<LibraryRecord> LibraryBrowserModel::recordAt(int n, bool* refused) {
+  if (n < 1 || n > static_cast<int>(ids_.size())) return std::nullopt;
+  std::optional<LibraryRecord> record;
+  const bool read =
+      readLibrary([&](LibraryStore& store) { record = store.get(ids_[static_cast<std::size_t>(n - 1)]); });
+  if (refused) *refused = !read;
+  return record;
 }
 
 void LibraryBrowserModel::numeroselezionato_Change() {
@@ -135,13 +153,15 @@ void LibraryBrowserModel::Command3_Click() {
 void LibraryBrowserModel::Command4_Click() { setNumeroselezionato(std::to_string(contatore)); }
 
 void LibraryBrowserModel::Command1_Click() {
+  if (main_.refusedWhileGenerating(&messages_)) return;
   // Nothing of the main window changes unless the record exists and holds a puzzle.
   const std::optional<long long> level = wholeNumber(livelloscelto);
   const std::optional<long long> n = wholeNumber(numeroselezionato);
   std::optional<LibraryRecord> record;
-  if (level && n && *n >= 1 && *n <= contatore) record = recordAt(static_cast<int>(*n));
+  bool refused = false;
+  if (level && n && *n >= 1 && *n <= contatore) record = recordAt(static_cast<int>(*n), &refused);
   if (!record) {
-    messages_.show(recordOutOfRangeText);
+    if (!refused) messages_.show(recordOutOfRangeText);
     return;
   }
   if (!parsePuzzleText(record->stringa)) {

@@ -66,8 +66,13 @@ class LibraryBrowserModel {
 
  private:
   void changed();
-  // The record listed at 1-based position n, or nothing.
-  std::optional<LibraryRecord> recordAt(int n);
+  // Runs a read of the library. False when the library cannot be opened or refuses the read
+  // (another program holds it), after saying why as the failed open does; true, having read nothing,
+  // when there is no library.
+  bool readLibrary(const std::function<void(LibraryStore&)>& read);
+  // The record listed at 1-based position n, or nothing; `refused` tells a library that refused
+  // the read (and said why).
+  std::optional<LibraryRecord> recordAt(int n, bool* refused = nullptr);
 
   MainWindowModel& main_;
   LibraryAccess& library_;

@@ -1,5 +1,6 @@
 #include "ui/progress/generator_progress_window.h"
 
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -13,6 +14,11 @@ GeneratorProgressWindow::GeneratorProgressWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text1_);
   resize(320, 420);
+}
+
+void GeneratorProgressWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit closed();
 }
 
 void GeneratorProgressWindow::clear() {

@@ -1,6 +1,7 @@
 #pragma once
 // The progress window frmgeneratore of continuous generation: one read-only text box Text1 that
-// takes the progress lines, the newest on top, and is never emptied by a run.
+// takes the progress lines, the newest on top, and is never emptied by a run. The user's close
+// hides it and is told (the run ends).
 #include <QWidget>
 #include <string>
 
@@ -19,6 +20,13 @@ class GeneratorProgressWindow final : public QWidget, public ProgressText {
   void prependLine(const std::string& line) override;
   // The box's text, lines separated by CR LF.
   const std::string& text() const { return text_; }
+
+ signals:
+  // The user closed the window.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void showText();

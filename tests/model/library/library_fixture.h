@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "batch/library_store.h"
 #include "batch/puzzle_entry.h"
+#include "grid/language.h"
 #include "grid/puzzle_text.h"
 #include "model/library/library_access.h"
 
@@ -41,6 +44,29 @@ class TempFolder {
  private:
   fs::path path_;
 };
+
+// A library file that cannot be opened or created, as another program or the user may leave it:
+// how the file is spoiled, and the end of the message that tells it (after the path) in the
+// language of the case.
+struct UnopenableLibrary {
+  const char* what;
+  std::function<void(const fs::path& file)> make;
+  nivora::Language language;
+  std::string reasonEnd;
+  // The whole message for the library at `path`.
+  std::string message(const std::string& path) const {
+    return (language == nivora::italian ? "La libreria " : "The library ") + path + reasonEnd;
+  }
+};
+inline const std::vector<UnopenableLibrary>& unopenableLibraries() {
+  static const std::vector<UnopenableLibrary> cases{
+      {"a folder of the file's name", [](const fs::path& file) { fs::create_directories(file); }, nivora::english,
+       " cannot be used: the file cannot be opened or created."},
+      {"a file that is no database", [](const fs::path& file) { std::ofstream(file) << std::string(200, 'x'); },
+       nivora::italian, " non può essere usata: il file non è una libreria di questo programma."},
+  };
+  return cases;
+}
 
 inline nivora::LibraryRecord makeRecord(int livello, int difficolta, const std::string& stringa, int progressivo) {
   nivora::LibraryRecord r;

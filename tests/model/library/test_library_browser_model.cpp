@@ -9,6 +9,7 @@
 #include "model/library/library_browser_model.h"
 #include "model/library/library_browser_texts.h"
 #include "model/library/library_fixture.h"
+#include "model/library/library_start.h"
 #include "model/model_fixture.h"
 
 namespace uitest {
@@ -330,6 +331,71 @@ TEST_F(BrowserModelTest, AGradeTheLibraryRefusesLeavesTheRecordAsItWasAndSaysSo)
     EXPECT_EQ(grid.puzzleCells, reference.puzzleCells);
     EXPECT_TRUE(context.filelibreria);
     EXPECT_FALSE(model.control("bkglabel").visible);
+  }
+}
+
+// Another program holds the library exclusively (a second connection with its lock): whatever the
+// user asks of the browser says, after the wait, that the library is in use, as a failed open does,
+// and shows no record of another level; the lock gone, the browser reads again.
+TEST_F(BrowserModelTest, ALibraryAnotherProgramHoldsIsSaidToBeInUse) {
+  putPuzzle(samplePuzzle);
+  const nivora::GridState gridBefore = grid;
+  const struct {
+    const char* what;
+    bool openBeforeTheLock;  // opened at start-up, or first opened by the browser
+    nivora::Language language;
+    std::function<void(LibraryBrowserModel&)> ask;
+  } cases[] = {
+      {"choosing a level", true, nivora::english, [](LibraryBrowserModel& b) { b.Option1_Click(5); }},
+      {"choosing a level, the library first opened then", false, nivora::italian,
+       [](LibraryBrowserModel& b) { b.Option1_Click(5); }},
+      {"the next record", true, nivora::english, [](LibraryBrowserModel& b) { b.Command3_Click(); }},
+      {"a typed record number", true, nivora::italian, [](LibraryBrowserModel& b) { b.setNumeroselezionato("9"); }},
+      {"loading the record", true, nivora::english, [](LibraryBrowserModel& b) { b.Command1_Click(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid.language = c.language;
+    nivora::LibraryAccess waitsBriefly(c.openBeforeTheLock ? folder.path() : std::string(), 50);
+    nivora::tellLibraryOpenFailures(waitsBriefly, model);
+    LibraryBrowserModel browsing{model, waitsBriefly, messages};
+    browsing.rnd = [] { return 0.0; };
+    browsing.onClose = [this] { ++closed; };
+    browsing.Form_Load();
+    if (c.openBeforeTheLock) browsing.Option1_Click(7);
+    const std::string shownId = browsing.id;
+
+    SQLite::Database holder(library.path(), SQLite::OPEN_READWRITE);
+    holder.exec("BEGIN EXCLUSIVE");
+    if (!c.openBeforeTheLock) waitsBriefly.setFolder(folder.path());
+    messages.shown.clear();
+    c.ask(browsing);
+    holder.exec("ROLLBACK");
+
+    const std::string inUse =
+        c.language == nivora::italian
+            ? "La libreria " + library.path() + " non può essere usata: la libreria è in uso da un altro programma."
+            : "The library " + library.path() + " cannot be used: the library is in use by another program.";
+    EXPECT_EQ(messages.shown, std::vector<std::string>{inUse});
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(grid.puzzleCells, gridBefore.puzzleCells);
+    EXPECT_EQ(grid.cellValue, gridBefore.cellValue);
+    if (std::string(c.what).rfind("choosing a level", 0) == 0) {
+      // No record of the level shown before stays in view under the level chosen.
+      EXPECT_EQ(browsing.livelloscelto, "5");
+      EXPECT_EQ(browsing.contatore, 0);
+      EXPECT_EQ(browsing.id, "");
+      EXPECT_FALSE(browsing.preview(0).visible);
+    } else {
+      EXPECT_EQ(browsing.id, shownId) << "the record shown stays";
+    }
+
+    // The lock gone, the browser reads the library again.
+    messages.shown.clear();
+    browsing.Option1_Click(5);
+    EXPECT_EQ(browsing.contatore, 2);
+    EXPECT_EQ(browsing.id, "501");
+    EXPECT_TRUE(messages.shown.empty());
   }
 }
 

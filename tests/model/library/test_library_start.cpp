@@ -54,31 +54,19 @@ using LibraryOpenTest = ModelTest;
 // A library that cannot be opened or created is told once, with its path, in the language of the
 // moment, and later uses of it show no second message.
 TEST_F(LibraryOpenTest, ALibraryThatCannotBeOpenedIsToldOnceWithItsPath) {
-  const struct {
-    const char* what;
-    std::function<void(const fs::path& file)> make;
-    int language;
-    std::string reasonEnd;  // the message after the path
-  } cases[] = {
-      {"a folder of the file's name", [](const fs::path& file) { fs::create_directories(file); }, nivora::english,
-       " cannot be used: the file cannot be opened or created."},
-      {"a file that is no database", [](const fs::path& file) { std::ofstream(file) << std::string(200, 'x'); },
-       nivora::italian, " non può essere usata: il file non è una libreria di questo programma."},
-  };
-  for (const auto& c : cases) {
+  for (const UnopenableLibrary& c : unopenableLibraries()) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     nivora::LibraryAccess library;
     nivora::tellLibraryOpenFailures(library, model);
-    grid.language = static_cast<nivora::Language>(c.language);
+    grid.language = c.language;
     library.setFolder(folder.path());
     c.make(library.path());
     messages.shown.clear();
     EXPECT_EQ(nivora::openLibraryAtStart(library, folder.path()), 0);
     EXPECT_EQ(library.store(), nullptr);
     EXPECT_EQ(library.gradeSink(), nullptr);
-    const std::string start = c.language == nivora::italian ? "La libreria " : "The library ";
-    EXPECT_EQ(messages.shown, std::vector<std::string>{start + library.path() + c.reasonEnd});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{c.message(library.path())});
   }
 }
 

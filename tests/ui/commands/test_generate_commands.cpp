@@ -9,7 +9,9 @@
 #include "batch/generator.h"
 #include "batch/library_store.h"
 #include "batch/puzzle_entry.h"
+#include "model/library/library_browser_model.h"
 #include "model/library/library_fixture.h"
+#include "model/library/library_start.h"
 #include "model/model_fixture.h"
 #include "platform/event_pump.h"
 #include "platform/progress_text.h"
@@ -180,6 +182,13 @@ class StoppingPump final : public nivora::EventPump {
   int stopAt_;
 };
 
+// Runs what the test gives it at every call.
+class CallbackPump final : public nivora::EventPump {
+ public:
+  void processPendingEvents() override { run(); }
+  std::function<void()> run;
+};
+
 class ContinuousTest : public GenerateTest {
  protected:
   void SetUp() override {
@@ -273,10 +282,7 @@ TEST_F(ContinuousTest, TheMainWindowShowsEachPuzzleOfTheRunAndTakesNoSecondRun) 
   const SteppingTimeOfDay still(3600.0, 0.0);
   generating.clock.chosen = &still;
   model.setControlChecked("Check1", true);
-  struct BetweenPuzzles final : nivora::EventPump {
-    void processPendingEvents() override { run(); }
-    std::function<void()> run;
-  } between;
+  CallbackPump between;
   std::size_t storedBefore = 0;
   int puzzles = 0;
   between.run = [&] {
@@ -330,6 +336,199 @@ TEST_F(ContinuousTest, NothingRunsWithoutALibrary) {
   library.setFolder({});
   EXPECT_FALSE(model.genera_e_conta().has_value());
   EXPECT_EQ(windowsShown, 0);
+}
+
+// The user closes the run's progress window between two puzzles: the run ends there, every record
+// it stored stays complete, and nothing of the end request stays behind for the next commands.
+TEST_F(ContinuousTest, TheEndOfTheRunComesAfterThePuzzleInHandAndKeepsWhatWasStored) {
+  const SteppingTimeOfDay still(3600.0, 0.0);
+  generating.clock.chosen = &still;
+  CallbackPump between;
+  int calls = 0;
+  between.run = [&] {
+    if (++calls == 3) model.endContinuousRun();
+    if (calls == 6) stop.request();  // a run that missed the end request ends all the same
+  };
+  generating.betweenPuzzles.chosen = &between;
+
+  const std::optional<nivora::ContinuousOutcome> outcome = model.genera_e_conta();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->ending, nivora::ContinuousOutcome::Ending::stopRequested);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(outcome->accepted + outcome->rejected, 3);
+  const std::vector<nivora::LibraryRecord> records = everyRecord();
+  EXPECT_EQ(static_cast<int>(records.size()), outcome->accepted);
+  for (const nivora::LibraryRecord& r : records) EXPECT_EQ(testsupport::referenceSolve(r.stringa, 2).solutions, 1);
+  EXPECT_FALSE(stop.requested());
+
+  // Without a run the request does nothing: the next run and the generate command go on.
+  model.endContinuousRun();
+  calls = 2;
+  const std::optional<nivora::ContinuousOutcome> next = model.genera_e_conta();
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->accepted + next->rejected, 1);
+  EXPECT_TRUE(model.generateNewPuzzle());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// While a run is on, the commands that put a puzzle into the grid, which the run would overwrite a
+// moment later, say so in the language in force and leave the grid to the run; the key of the run
+// brings its windows back and starts no second run.
+TEST_F(ContinuousTest, WhileARunIsOnThePuzzleCommandsAreRefusedAndTheKeyBringsTheWindowsBack) {
+  const SteppingTimeOfDay still(3600.0, 0.0);
+  generating.clock.chosen = &still;
+  const LibraryContents contents = fillLibrary(*library.store());
+  nivora::RecordingMessageBox browserMessages;
+  nivora::LibraryBrowserModel browser{model, library, browserMessages};
+  browser.rnd = [] { return 0.0; };
+  browser.Form_Load();
+  browser.Option1_Click(7);
+  ASSERT_EQ(browser.contatore, static_cast<int>(contents.level7.size()));
+
+  struct Road {
+    const char* name;
+    std::function<void()> run;
+    nivora::RecordingMessageBox& shownIn;
+  };
+  const Road roads[] = {
+      {"new", [&] { EXPECT_FALSE(model.mnunew_Click()); }, messages},
+      {"the key new", [&] { model.Toolbar2_ButtonClick("new"); }, messages},
+      // The dialog is not shown: it has no answer ready and fails the test when asked.
+      {"open", [&] { EXPECT_FALSE(model.mnuopen_Click()); }, messages},
+      {"the key open", [&] { model.Toolbar2_ButtonClick("open"); }, messages},
+      {"generate", [&] { EXPECT_FALSE(model.generateNewPuzzle()); }, messages},
+      {"the key genera", [&] { model.Toolbar2_ButtonClick("genera"); }, messages},
+      {"library load", [&] { browser.Command1_Click(); }, browserMessages},
+  };
+  const struct {
+    nivora::Language language;
+    std::string refusal;
+  } languages[] = {
+      {nivora::english, "The continuous generator is running: close its window to stop it, then load the puzzle."},
+      {nivora::italian,
+       "Il generatore continuo è in funzione: chiudi la sua finestra per fermarlo, poi carica lo schema."},
+  };
+  int closedBrowser = 0;
+  CallbackPump between;
+  int calls = 0;
+  between.run = [&] {
+    ++calls;
+    for (const auto& language : languages) {
+      grid.language = language.language;
+      for (const Road& road : roads) {
+        SCOPED_TRACE(std::string(road.name) + ", language " + std::to_string(language.language));
+        const std::array<std::string, 82> givens = grid.puzzleCells;
+        const auto values = grid.cellValue;
+        const std::string filetxt = model.control("filetxt").text;
+        const bool marks = model.pencilMarksShown();
+        messages.shown.clear();
+        browserMessages.shown.clear();
+        road.run();
+        EXPECT_EQ(road.shownIn.shown, std::vector<std::string>{language.refusal});
+        EXPECT_EQ(messages.shown.size() + browserMessages.shown.size(), 1u);
+        EXPECT_EQ(grid.puzzleCells, givens);
+        EXPECT_EQ(grid.cellValue, values);
+        EXPECT_EQ(model.control("filetxt").text, filetxt);
+        EXPECT_EQ(model.pencilMarksShown(), marks);
+      }
+    }
+    EXPECT_EQ(closedBrowser, 0);
+    // The key of the run: its windows come back, titled in the language in force.
+    grid.language = nivora::english;
+    const int shownBefore = windowsShown;
+    messages.shown.clear();
+    model.Toolbar2_ButtonClick("continuo");
+    EXPECT_EQ(windowsShown, shownBefore + 1);
+    EXPECT_TRUE(messages.shown.empty());
+    if (calls == 2) model.endContinuousRun();
+    if (calls == 4) stop.request();  // a run that missed the end request ends all the same
+  };
+  browser.onClose = [&] { ++closedBrowser; };
+  generating.betweenPuzzles.chosen = &between;
+
+  const std::optional<nivora::ContinuousOutcome> outcome = model.genera_e_conta();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(outcome->accepted + outcome->rejected, 2) << "a single run";
+
+  // After the run the commands work again.
+  messages.shown.clear();
+  EXPECT_TRUE(model.mnunew_Click());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// The windows of a run say what they are in the language in force when they show; the explanation
+// window holds the reduction of the last puzzle made all through the making of the next one, never
+// the lines of an attempt that the generator empties at its next one.
+TEST_F(ContinuousTest, TheRunsWindowsSayWhatTheyAreAndTheReductionStaysInViewUntilTheNextPuzzle) {
+  const SteppingTimeOfDay still(3600.0, 0.0);
+  generating.clock.chosen = &still;
+  const struct {
+    nivora::Language language;
+    std::pair<std::string, std::string> titles;
+  } cases[] = {
+      {nivora::english,
+       {"Continuous generator - puzzles stored in the library",
+        "Continuous generator - reduction of the last puzzle made"}},
+      {nivora::italian,
+       {"Generatore continuo - schemi salvati nella libreria",
+        "Generatore continuo - riduzione dell'ultimo schema generato"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    grid.language = c.language;
+    explanation.prependLine("an explanation of an earlier step");
+    std::string shownBetween;  // the explanation at the last pause between two puzzles
+    int puzzles = 0;
+    int checkedInside = 0;
+    CallbackPump between;
+    between.run = [&] {
+      shownBetween = explanation.text();
+      EXPECT_EQ(shownBetween.rfind("executed ", 0), 0u) << shownBetween;
+      EXPECT_NE(shownBetween.find("coppia analizzata 1\r\n"), std::string::npos);
+      if (++puzzles == 3) model.endContinuousRun();
+      if (puzzles == 5) stop.request();  // a run that missed the end request ends all the same
+    };
+    CallbackPump inside;  // while a puzzle is made
+    inside.run = [&] {
+      if (puzzles == 0) {
+        EXPECT_EQ(explanation.text(), "") << "the earlier explanation went";
+        return;
+      }
+      ++checkedInside;
+      EXPECT_EQ(explanation.text(), shownBetween);
+    };
+    generating.betweenPuzzles.chosen = &between;
+    context.pump = &inside;
+
+    ASSERT_TRUE(model.genera_e_conta().has_value());
+    EXPECT_EQ(generating.windows.titles, c.titles);
+    EXPECT_EQ(puzzles, 3);
+    EXPECT_GT(checkedInside, 0);
+  }
+}
+
+// The key of the run on a library that cannot be used says why at every click, as the message at
+// start-up did, in the language in force.
+TEST_F(ContinuousTest, TheKeyOnALibraryThatCannotBeUsedSaysWhyAtEveryClick) {
+  for (const UnopenableLibrary& c : unopenableLibraries()) {
+    SCOPED_TRACE(c.what);
+    TempFolder unusable;
+    library.setFolder(unusable.path());
+    nivora::tellLibraryOpenFailures(library, model);
+    c.make(library.path());
+    grid.language = c.language;
+    EXPECT_EQ(library.store(), nullptr);  // at start-up: told once
+    const std::string told = c.message(library.path());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{told});
+
+    messages.shown.clear();
+    model.Toolbar2_ButtonClick("continuo");
+    model.Toolbar2_ButtonClick("continuo");
+    EXPECT_EQ(messages.shown, std::vector<std::string>(2, told));
+    EXPECT_EQ(windowsShown, 0);
+    messages.shown.clear();
+  }
 }
 
 }  // namespace
