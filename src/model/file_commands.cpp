@@ -96,8 +96,10 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
     ins_data = false;
     refreshcandidates(grid_);
   };
-  const std::optional<std::string> name =
-      services_.fileDialog.chooseFileToSave(saveDialogFilter, session.grading.stats.levelDetail);
+  // The detail of the last grading, without the blank that ends each of its entries.
+  std::string proposedName = session.grading.stats.levelDetail;
+  while (proposedName.ends_with(' ')) proposedName.pop_back();
+  const std::optional<std::string> name = services_.fileDialog.chooseFileToSave(saveDialogFilter, proposedName);
   if (!name) {
     restoreShown();
     return false;

@@ -145,7 +145,7 @@ TEST_F(FileCommandTest, OpeningAnotherPuzzleReplacesTheLogAndTheLevel) {
 // Every readable format opens; whatever it is saved as opens again as the same puzzle, and the
 // saved file holds exactly the content of its format.
 TEST_F(FileCommandTest, EveryFormatOpensSavesAndOpensAgainAsTheSamePuzzle) {
-  const char* savedNames[] = {"out.sav", "out.txt", "out.nvr", "out.brv", "out.BRV", "no extension"};
+  const char* savedNames[] = {"out.sav", "out.txt", "out.nvr", "out.brv", "out.BRV", "out.sas", "no extension"};
   for (const std::string puzzle : {easyPuzzle, twoSolutions, emptyGrid}) {
     const nivora::Digits81 grid81 = digits(puzzle);
     const std::pair<std::string, std::string> sources[] = {
@@ -339,7 +339,7 @@ TEST_F(FileCommandTest, SaveProposesTheLastDetailAppendsToTheLogAndSwitchesThePe
   const std::string withDigit = typed + std::string(easyPuzzle).substr(1);
   ASSERT_TRUE(save(path("again.sav")));
 
-  EXPECT_EQ(dialog.proposedNames, std::vector<std::string>{"2x3 - 1x3 "});
+  EXPECT_EQ(dialog.proposedNames, std::vector<std::string>{"2x3 - 1x3"});  // without the entry's blank
   EXPECT_EQ(model.session.grading.log.text(), firstLog + gradeDirectly(withDigit).log);
   // The steps of the new grading keep their snapshots under their own lines, after the old ones.
   const auto firstNewStep = model.session.grading.log.snapshots().find(firstLines);
@@ -358,7 +358,10 @@ TEST_F(FileCommandTest, SaveProposesTheLastDetailAppendsToTheLogAndSwitchesThePe
   model.mnunew_Click();
   dialog.answers.push_back(std::nullopt);
   EXPECT_FALSE(model.mnusave_Click());
-  EXPECT_EQ(dialog.proposedNames.back(), gradeDirectly(withDigit).report->txtlivello1);
+  std::string lastDetail = gradeDirectly(withDigit).report->txtlivello1;
+  ASSERT_EQ(lastDetail.back(), ' ');
+  lastDetail.pop_back();
+  EXPECT_EQ(dialog.proposedNames.back(), lastDetail);
 }
 
 TEST_F(FileCommandTest, ACancelledOrFailedSaveChangesNothingAndKeepsTheOldFile) {
