@@ -169,6 +169,8 @@ void MainWindow::build() {
   timer2_ = new QTimer(this);
   timer2_->setObjectName(QStringLiteral("Timer2"));
   timer2_->setInterval(1000);
+  // A coarse timer may tick up to 5 % early or late; the clock's seconds follow the ticks.
+  timer2_->setTimerType(Qt::PreciseTimer);
   connect(timer2_, &QTimer::timeout, this, [this] { model_->Timer2_Timer(); });
   controls_["Timer2"] = timer2_;
 
