@@ -53,7 +53,7 @@ bool MainWindowModel::mnuopen_Click() {
     return false;
   }
 
-  setControlVisible("bkglabel", true);
+  showBusyLabel(true);
   context_.filelibreria = false;
   setControlChecked("mnupencil", false);  // the mark only: every digit box is made visible below
   clearGrid();
@@ -137,7 +137,7 @@ void MainWindowModel::enterPuzzleAfterCount() {
   showEmptyBoxesAsTyped();
   updatetext2();
   showDigitBoxesForMarks();
-  setControlVisible("bkglabel", false);
+  showBusyLabel(false);
 }
 
 void MainWindowModel::reloadFromGivens() {

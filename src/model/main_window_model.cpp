@@ -230,6 +230,11 @@ void MainWindowModel::showCounts() {
   setControlText("txtvuoti", std::to_string(81 - grid_.filledCount));
 }
 
+void MainWindowModel::showBusyLabel(bool shown) {
+  if (shown) setControlText("bkglabel", loadingText(grid_.language));
+  setControlVisible("bkglabel", shown);
+}
+
 bool MainWindowModel::refusedWhileGo() {
   if (!goLightVisible()) return false;
   services_.messages.show(refusalWhileGoText(grid_.language));

@@ -122,6 +122,8 @@ class MainWindowModel final : public CandidateDisplay {
   // --- what a puzzle that enters shows (also from a library record) ---
   // The filled and empty counts of the grid.
   void showCounts();
+  // The busy label: shown, with its text in the language of this moment, while a puzzle loads.
+  void showBusyLabel(bool shown);
   // Reloads the grid from its givens and shows the counts.
   void reloadFromGivens();
   // The level boxes show a grading's report.

@@ -50,5 +50,7 @@ inline constexpr const char* pictureClockStopped = ":/pictures/clock_stopped.svg
 std::string refusalWhileGoText(Language language);
 std::string noPuzzleLoadedText(Language language);
 std::string editKeyToolTip(Language language, bool editModeOn);
+// The busy label's text while a puzzle loads.
+std::string loadingText(Language language);
 
 }  // namespace nivora

@@ -471,6 +471,9 @@ void MainWindow::buildPanel(QWidget* board) {
   addTextBox(board, "txthint", 24, 430, 682, 26);
   QLabel* busy = addLabel(board, "bkglabel", 140, 200, 150, 30);
   busy->setAlignment(Qt::AlignCenter);
+  // It stands over the grid: a framed patch of its own keeps its text clear of the grid lines.
+  busy->setFrameShape(QFrame::Panel);
+  busy->setAutoFillBackground(true);
 }
 
 // ---------------------------------------------------------------------------------------------
