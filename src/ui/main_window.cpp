@@ -509,17 +509,22 @@ void MainWindow::boxChanged(BoxKind kind, int index) {
   if (!widget) return;  // the design box of a cell's ten marks is never shown
   const QString text = qs(state->text);
   QPalette pal = widget->palette();
+  const QColor back = toQColor(state->backColour);
+  QColor fore = toQColor(state->foreColour);
+  // A digit in its own background's colour would vanish (a given, red, on a cell a step paints red):
+  // it is drawn in white or black instead, whichever stands out.
+  if (fore == back) fore = qGray(back.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     if (edit->text() != text) edit->setText(text);
-    pal.setColor(QPalette::Base, toQColor(state->backColour));
-    pal.setColor(QPalette::Text, toQColor(state->foreColour));
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Text, fore);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (label->text() != text) label->setText(text);
     // A white mark lets its cell's background show through, so a painted cell reads as one colour.
     const bool normal = state->backColour == colourNormal;
     if (label->autoFillBackground() == normal) label->setAutoFillBackground(!normal);
-    pal.setColor(QPalette::Window, toQColor(state->backColour));
-    pal.setColor(QPalette::WindowText, toQColor(state->foreColour));
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, fore);
   }
   if (pal != widget->palette()) widget->setPalette(pal);
   if (widget->isVisibleTo(widget->parentWidget()) != state->visible) widget->setVisible(state->visible);

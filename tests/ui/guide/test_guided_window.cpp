@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <cstdlib>
 
 #include "batch/puzzle_entry.h"
 #include "guide/guide_fixture.h"
@@ -182,6 +183,36 @@ TEST_F(GuidedWindowTest, ClosingTheWindowWhileAStepWaitsEndsEveryWaitAndTheProgr
   EXPECT_EQ(model.step.lightState, 2);
   EXPECT_EQ(window.guide().pendingWaits(), 0);
   EXPECT_FALSE(model.goLightVisible());
+}
+
+// The lesson of a hidden single in a block paints red the rows that hold its digit: a given in
+// them stays readable on the red, as the pixels of its box show.
+TEST_F(GuidedWindowTest, AGivenOnACellPaintedRedStaysVisible) {
+  uitest::putPuzzleInto(model, puzzleWith({{0, 1}, {4, 5}, {36, 5}}));
+  removeCandidate(grid, {11, 19, 20}, 5);
+  QImage given;
+  QColor shownBackground;
+  LightScript light(window, {[&] { click("Picthelp"); },
+                             [&] {
+                               shownBackground = background(digitBox(0));
+                               given = digitBox(0)->grab().toImage();
+                               QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
+                               window.grab().save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/given_on_red.png"));
+                               click("Pictgo");
+                             }});
+  action("suggerisci")->trigger();
+
+  ASSERT_FALSE(given.isNull());
+  EXPECT_EQ(shownBackground, QColor(Qt::red)) << "row 1 holds the 5: the lesson paints it red";
+  EXPECT_EQ(digitBox(0)->text(), QStringLiteral("1"));
+  // The digit's strokes: pixels far from the red background.
+  int strokePixels = 0;
+  for (int y = 0; y < given.height(); ++y)
+    for (int x = 0; x < given.width(); ++x) {
+      const QColor pixel = given.pixelColor(x, y);
+      if (std::abs(pixel.red() - 255) + pixel.green() + pixel.blue() > 200) ++strokePixels;
+    }
+  EXPECT_GT(strokePixels, 20) << "the given's digit on its red cell";
 }
 
 TEST_F(GuidedWindowTest, ScreenshotOfASingleWaitingWithItsLessonOpen) {
