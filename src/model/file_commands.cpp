@@ -112,6 +112,7 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
 
   setControlText("filetxt", *name);
   context_.filelibreria = false;
+  forgetShownPuzzle();
   // The grid becomes the puzzle. Digits the user typed keep their colour although they are givens now.
   for (CellIndex c = 0; c < 81; ++c) {
     grid_.puzzleCells[c] = digitText(digits[c]);

@@ -100,8 +100,9 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   LibraryStore* store = generate.library.store();
   if (!store) return std::nullopt;
   context_.filelibreria = false;
-  // The generator resets the grid: a guided step waiting on it is abandoned.
-  abandonPendingStep();
+  // The generator resets the grid: a guided step waiting on it is abandoned, and nothing of the
+  // puzzle before stays beside the generated ones.
+  forgetShownPuzzle();
   ProgressText& progress = generate.windows.showProgressWindows();
   ModelCellBoxes boxes(*this);
   const Check1Option option(*this);
