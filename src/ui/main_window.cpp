@@ -35,6 +35,7 @@
 #include "ui/log/log_window.h"
 #include "ui/main_window_generate.h"
 #include "ui/widget_message_box.h"
+#include "ui/window_opening.h"
 
 // The pictures live in a resource file compiled into a static library: register it explicitly.
 static void initNivoraResources() { Q_INIT_RESOURCE(nivora); }
@@ -198,7 +199,10 @@ void MainWindow::showLogWindow(bool shown) {
     if (log_) log_->hide();
     return;
   }
-  if (!log_) log_ = new LogWindow(*model_, this);
+  if (!log_) {
+    log_ = new LogWindow(*model_, this);
+    openBesideMainWindow(*log_, *this);
+  }
   log_->show();
   log_->raise();
 }

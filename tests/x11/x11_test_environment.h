@@ -2,6 +2,7 @@
 // The X server and window manager of this test program, started by its main().
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -21,5 +22,19 @@ extern X11Session* session;
 
 // A window's id as the window manager's tools take it.
 inline std::string windowId(const QWidget& w) { return QStringLiteral("0x%1").arg(w.winId(), 0, 16).toStdString(); }
+
+// Where a widget stands on the screen.
+inline QRect onScreen(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
+
+// Where the main window's grid and its three traffic lights stand on the screen.
+inline QRect gridOnScreen(const QWidget& mainWindow) {
+  return onScreen(*mainWindow.findChild<QWidget*>(QStringLiteral("gridLines")));
+}
+inline QRect lightsOnScreen(const QWidget& mainWindow) {
+  QRect lights;
+  for (const char* name : {"Pictgo", "Pictalt", "Picthelp"})
+    lights |= onScreen(*mainWindow.findChild<QWidget*>(QString::fromLatin1(name)));
+  return lights;
+}
 
 }  // namespace x11test

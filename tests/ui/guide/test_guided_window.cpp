@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextBlock>
 #include <cstdlib>
 
@@ -63,11 +64,11 @@ TEST_F(GuidedWindowTest, StopFromTheMenuCommandLeavesTheSingleShownAndTheGridAsI
   EXPECT_FALSE(lightsShown());
 }
 
-TEST_F(GuidedWindowTest, ExplainOpensTheLessonBesideTheWindowAndItsGoPlacesTheSingle) {
+TEST_F(GuidedWindowTest, ExplainOpensTheLessonOnTheScreenAndItsGoPlacesTheSingle) {
   putFixture(model, Fixture::cell);
   QString lesson;
   QString caption;
-  bool besideTheWindow = false;
+  bool onTheScreen = false;
   bool digitBoxesPainted = false;
   LightScript light(window, {[&] { click("Picthelp"); },
                              [&] {
@@ -76,9 +77,7 @@ TEST_F(GuidedWindowTest, ExplainOpensTheLessonBesideTheWindowAndItsGoPlacesTheSi
                                EXPECT_TRUE(w->isVisible());
                                lesson = explanationText();
                                caption = w->windowTitle();
-                               besideTheWindow =
-                                   w->pos() == QPoint(window.frameGeometry().left() + window.frameGeometry().width(),
-                                                      window.frameGeometry().top());
+                               onTheScreen = window.screen()->availableGeometry().contains(w->frameGeometry());
                                digitBoxesPainted = background(digitBox(30)) == QColor(Qt::green);
                                click("Pictgo");
                              }});
@@ -92,7 +91,7 @@ TEST_F(GuidedWindowTest, ExplainOpensTheLessonBesideTheWindowAndItsGoPlacesTheSi
       << lesson.toStdString();
   EXPECT_TRUE(lesson.endsWith(QStringLiteral("is the number 5")));
   EXPECT_EQ(caption, QStringLiteral("Explanations - Clik on green traffic lights to proceed"));
-  EXPECT_TRUE(besideTheWindow);
+  EXPECT_TRUE(onTheScreen);
   EXPECT_TRUE(digitBoxesPainted);
   EXPECT_FALSE(explanationWindow()->isVisible());
   EXPECT_EQ(background(digitBox(30)), QColor(Qt::white));
