@@ -12,29 +12,18 @@
 
 #include "guide/chain_fixtures.h"
 #include "guide/techniques/guided_chains.h"
-#include "model/model_fixture.h"
-#include "platform/qt/qt_puzzle_file_access.h"
-#include "ui/main_window.h"
-#include "x11/x11_test_environment.h"
+#include "x11/x11_main_window.h"
 
 namespace x11test {
 namespace {
 
 TEST(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWithTheNodesReachedColoured) {
   SKIP_WITHOUT_X11();
-  nivora::GridState grid;
-  nivora::BatchContext context;
-  nivora::RecordingMessageBox messages;
-  context.messageBox = &messages;
-  uitest::ManualClock clock;
-  uitest::ScriptedFileDialog dialog;
-  nivora::QtPuzzleFileAccess files;
-  uitest::ChosenTimeOfDay timeOfDay;  // no generation runs here
-  nivora::MainWindow window{grid, context, {messages, clock, dialog, files, timeOfDay}};
+  ShownMainWindow shown;
+  ASSERT_TRUE(shown.show()) << "the window manager manages the window";
+  const nivora::GridState& grid = shown.grid;
+  nivora::MainWindow& window = shown.window;
   nivora::MainWindowModel& model = window.model();
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  ASSERT_EQ(X11Session::run({"wmctrl", "-i", "-a", windowId(window)}), 0) << "the window manager manages the window";
   guidetest::putNetAtTheLimit(model);
   model.mnupencil_Click();
 

@@ -7,13 +7,10 @@
 #include <QTest>
 #include <functional>
 
-#include "model/model_fixture.h"
 #include "platform/explanation_window.h"
-#include "platform/qt/qt_puzzle_file_access.h"
 #include "ui/library/library_browser.h"
 #include "ui/log/log_window.h"
-#include "ui/main_window.h"
-#include "x11/x11_test_environment.h"
+#include "x11/x11_main_window.h"
 
 namespace x11test {
 namespace {
@@ -25,19 +22,10 @@ bool framed(const QWidget& w) {
 
 TEST(WindowPlacementOnX11, EveryWindowOpensWhollyOnTheScreenAndTheSideWindowsClearOfGridAndLights) {
   SKIP_WITHOUT_X11();
-  nivora::GridState grid;
-  nivora::BatchContext context;
-  nivora::RecordingMessageBox messages;
-  context.messageBox = &messages;
-  uitest::ManualClock clock;
-  uitest::ScriptedFileDialog dialog;
-  nivora::QtPuzzleFileAccess files;
-  uitest::ChosenTimeOfDay timeOfDay;
-  nivora::MainWindow window{grid, context, {messages, clock, dialog, files, timeOfDay}};
+  ShownMainWindow shown;
+  ASSERT_TRUE(shown.show()) << "the window manager manages the window";
+  nivora::MainWindow& window = shown.window;
   nivora::MainWindowModel& model = window.model();
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  ASSERT_EQ(X11Session::run({"wmctrl", "-i", "-a", windowId(window)}), 0) << "the window manager manages the window";
   ASSERT_TRUE(framed(window));
   const QRect available = window.screen()->availableGeometry();
   const QString size = QStringLiteral("%1x%2").arg(window.screen()->geometry().width()).arg(window.screen()->geometry().height());

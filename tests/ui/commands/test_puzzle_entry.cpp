@@ -34,9 +34,9 @@ class StopBetweenPuzzles final : public nivora::EventPump {
 };
 
 // A whole program around the main-window model, its guided solving answered by a script.
-struct Program {
+struct Program : ModelWithServices<TestFileAccess> {
   explicit Program(const std::string& libraryFolder) {
-    model.Form_Load();
+    start();
     context.messageBox = &messages;
     guided.passOnTo = &guide;
     library.setFolder(libraryFolder);
@@ -62,18 +62,6 @@ struct Program {
     return line;
   }
 
-  nivora::GridState grid;
-  nivora::BatchContext context;
-  nivora::RecordingMessageBox messages;
-  ManualClock clock;
-  ScriptedFileDialog dialog;
-  TestFileAccess files;
-  RecordingPrinter printer;
-  RecordingWindows windows;
-  RecordingGuidedCommands guided;
-  GenerateFakes generating;
-  nivora::MainWindowModel model{
-      grid, context, {messages, clock, dialog, files, printer, windows, guided, generating.services()}};
   guidetest::ScriptedLight light;
   guidetest::RecordedExplanationWindow frmactivity;
   nivora::GuidedSolving guide{model, light, [this]() -> nivora::ExplanationWindow& { return frmactivity; }};
