@@ -26,8 +26,9 @@ ScreenPoint placeWindow(ScreenPoint preferred, int width, int height, const Scre
                         const ScreenRect& mainFrame, const std::vector<ScreenRect>& keepClear) {
   std::vector<int> xs{preferred.x, mainFrame.right(), mainFrame.left - width, available.left,
                       available.right() - width};
-  std::vector<int> ys{preferred.y,    mainFrame.top, mainFrame.bottom(), mainFrame.top - height,
-                      available.top, available.bottom() - height};
+  std::vector<int> ys{preferred.y,        mainFrame.top,
+                      mainFrame.bottom(), mainFrame.top - height,
+                      available.top,      available.bottom() - height};
   for (const ScreenRect& r : keepClear) {
     xs.insert(xs.end(), {r.right(), r.left - width});
     ys.insert(ys.end(), {r.bottom(), r.top - height});
@@ -41,8 +42,8 @@ ScreenPoint placeWindow(ScreenPoint preferred, int width, int height, const Scre
                              fitSpan(y, height, available.top, available.height), width, height};
       long long covered = 0;
       for (const ScreenRect& r : keepClear) covered += overlap(place, r);
-      const long long distance =
-          std::llabs(static_cast<long long>(place.left) - preferred.x) + std::llabs(static_cast<long long>(place.top) - preferred.y);
+      const long long distance = std::llabs(static_cast<long long>(place.left) - preferred.x) +
+                                 std::llabs(static_cast<long long>(place.top) - preferred.y);
       if (covered < bestCovered || (covered == bestCovered && distance < bestDistance)) {
         best = {place.left, place.top};
         bestCovered = covered;

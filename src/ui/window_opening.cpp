@@ -36,16 +36,17 @@ std::vector<ScreenRect> gridAndLights(const QWidget& mainWindow) {
   return regions;
 }
 
-void open(QWidget& window, const QWidget& mainWindow, const QPoint& preferred, const std::vector<ScreenRect>& keepClear) {
+void open(QWidget& window, const QWidget& mainWindow, const QPoint& preferred,
+          const std::vector<ScreenRect>& keepClear) {
   const QScreen* screen = mainWindow.screen();
   if (!screen) {
     window.move(preferred);
     return;
   }
   const QSize size = frameSize(window, mainWindow);
-  const ScreenPoint at = placeWindow({preferred.x(), preferred.y()}, size.width(), size.height(),
-                                     screenRect(screen->availableGeometry()), screenRect(mainWindow.frameGeometry()),
-                                     keepClear);
+  const ScreenPoint at =
+      placeWindow({preferred.x(), preferred.y()}, size.width(), size.height(), screenRect(screen->availableGeometry()),
+                  screenRect(mainWindow.frameGeometry()), keepClear);
   window.move(at.x, at.y);
 }
 

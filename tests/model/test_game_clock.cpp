@@ -59,7 +59,7 @@ TEST_F(GameClockTest, StartsPausesAndGoesOnFromTheTimeShown) {
 // seconds elapsed at its time, to the nearest second.
 TEST_F(GameClockTest, EachTickShowsTheSecondsElapsedToTheNearestSecond) {
   const std::vector<std::pair<std::int64_t, const char*>> ticks = {
-      {960, "1s"},   {1040, "1s"},   {1499, "1s"},      {1999, "2s"},      {2001, "2s"},
+      {960, "1s"},    {1040, "1s"},   {1499, "1s"},     {1999, "2s"},       {2001, "2s"},
       {19990, "20s"}, {20010, "20s"}, {60970, "1m 1s"}, {3600200, "3600s"}, {3600980, "1h 0m 1s"}};
   model.picstart_Click();
   const std::int64_t started = clock.now;

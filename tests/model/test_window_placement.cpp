@@ -1,5 +1,6 @@
-// Where the program's windows open: wholly on the screen's available area, and clear of the main
-// window's grid and traffic lights where there is room; at the place they prefer when that is so.
+// Where the program's windows open: wholly on the screen's available area; the side windows (log,
+// explanation) beside the main window where they fit, otherwise clear of its grid and traffic
+// lights where there is room; the library browser at its own place, moved the least onto the area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,68 +26,79 @@ long long covered(const ScreenRect& window, const std::vector<ScreenRect>& regio
   return area;
 }
 
+void expectWhollyOn(const ScreenRect& window, const ScreenRect& available) {
+  EXPECT_GE(window.left, available.left);
+  EXPECT_GE(window.top, available.top);
+  EXPECT_LE(window.right(), available.right());
+  EXPECT_LE(window.bottom(), available.bottom());
+}
+
 // The main window's frame, its grid and its lights, for a main window whose frame starts at (x, y).
 struct MainWindowAt {
-  explicit MainWindowAt(int x, int y)
+  MainWindowAt(int x, int y)
       : frame{x, y, 714, 586}, grid{x + 22, y + 137, 380, 380}, lights{x + 480, y + 423, 152, 44} {}
   ScreenRect frame, grid, lights;
   std::vector<ScreenRect> keepClear() const { return {grid, lights}; }
+  ScreenPoint beside() const { return {frame.right(), frame.top}; }
 };
 
-struct Case {
-  std::string name;
-  ScreenRect available;
-  MainWindowAt main;
-  int width, height;                 // the window's frame
-  bool besideMain;                   // prefers the place right of the main window, else `preferred`
-  ScreenPoint preferred;             // when not beside
-  bool keepsClear;                   // keeps the grid and the lights clear
-  std::optional<ScreenPoint> exact;  // where it opens, where that is plain
-};
+const ScreenRect wide{0, 0, 1920, 1080}, small{0, 0, 1280, 800}, medium{0, 0, 1600, 1000};
 
-TEST(WindowPlacement, OpensWhollyOnTheScreenClearOfTheGridAndLightsWhereThereIsRoom) {
-  const ScreenRect wide{0, 0, 1920, 1080}, small{0, 0, 1280, 800}, medium{0, 0, 1600, 1000};
-  const int explanationWidth = 562, explanationHeight = 505;  // 560 x 480 in its frame
+TEST(WindowPlacement, ASideWindowOpensBesideTheMainWindowOrOnTheScreenClearOfGridAndLights) {
+  struct Case {
+    std::string name;
+    ScreenRect available;
+    MainWindowAt main;
+    int width, height;  // the window's frame
+    std::optional<ScreenPoint> exact;
+  };
   const std::vector<Case> cases = {
-      {"beside the main window where it fits", wide, MainWindowAt(100, 50), explanationWidth, explanationHeight, true,
-       {}, true, ScreenPoint{814, 50}},
-      {"main window centred at 1280x800", small, MainWindowAt(283, 107), explanationWidth, explanationHeight, true, {},
-       true, {}},
-      {"log window, main window centred at 1280x800", small, MainWindowAt(283, 107), 522, 445, true, {}, true, {}},
-      {"main window centred at 1600x1000", medium, MainWindowAt(443, 207), explanationWidth, explanationHeight, true,
-       {}, true, {}},
-      {"main window at the right edge at 1280x800", small, MainWindowAt(566, 0), explanationWidth, explanationHeight,
-       true, {}, true, {}},
-      {"main window at the left edge at 1280x800: beside it", small, MainWindowAt(0, 0), explanationWidth,
-       explanationHeight, true, {}, true, ScreenPoint{714, 0}},
-      {"the library browser at its place where it fits", wide, MainWindowAt(100, 50), 969, 475, false, {333, 200},
-       false, ScreenPoint{333, 200}},
-      {"the library browser moved the least onto 1280x800", small, MainWindowAt(283, 107), 969, 475, false,
-       {333, 200}, false, ScreenPoint{311, 200}},
-      {"below a top panel", {0, 30, 1280, 770}, MainWindowAt(0, 0), 969, 475, false, {333, 0}, false,
-       ScreenPoint{311, 30}},
-      {"wider than the screen: its left edge shows", small, MainWindowAt(283, 107), 1400, 475, false, {333, 200},
-       false, ScreenPoint{0, 200}},
-      {"on a second screen at an offset", {1280, 0, 1920, 1080}, MainWindowAt(1400, 100), explanationWidth,
-       explanationHeight, true, {}, true, ScreenPoint{2114, 100}},
+      {"explanation beside, where it fits", wide, {100, 50}, 562, 505, ScreenPoint{814, 50}},
+      {"explanation, main window centred at 1280x800", small, {283, 107}, 562, 505, {}},
+      {"log, main window centred at 1280x800", small, {283, 107}, 522, 445, {}},
+      {"explanation, main window centred at 1600x1000", medium, {443, 207}, 562, 505, {}},
+      {"explanation, main window at the right edge", small, {566, 0}, 562, 505, {}},
+      {"explanation, main window at the left edge: beside", small, {0, 0}, 562, 505, ScreenPoint{714, 0}},
+      {"explanation on a second screen at an offset",
+       {1280, 0, 1920, 1080},
+       {1400, 100},
+       562,
+       505,
+       ScreenPoint{2114, 100}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    const ScreenPoint preferred = k.besideMain ? ScreenPoint{k.main.frame.right(), k.main.frame.top} : k.preferred;
-    const std::vector<ScreenRect> keepClear = k.keepsClear ? k.main.keepClear() : std::vector<ScreenRect>{};
-    const ScreenPoint at = placeWindow(preferred, k.width, k.height, k.available, k.main.frame, keepClear);
+    const ScreenPoint at =
+        placeWindow(k.main.beside(), k.width, k.height, k.available, k.main.frame, k.main.keepClear());
     if (k.exact) {
       EXPECT_EQ(at.x, k.exact->x);
       EXPECT_EQ(at.y, k.exact->y);
     }
     const ScreenRect window{at.x, at.y, k.width, k.height};
-    EXPECT_GE(window.left, k.available.left);
-    EXPECT_GE(window.top, k.available.top);
-    if (k.width <= k.available.width) {
-      EXPECT_LE(window.right(), k.available.right());
-    }
-    EXPECT_LE(window.bottom(), k.available.bottom());
-    EXPECT_EQ(covered(window, keepClear), 0) << "the grid and the lights stay in sight";
+    expectWhollyOn(window, k.available);
+    EXPECT_EQ(covered(window, k.main.keepClear()), 0) << "the grid and the lights stay in sight";
+  }
+}
+
+TEST(WindowPlacement, AWindowOpensAtItsPlaceMovedTheLeastOntoTheScreen) {
+  struct Case {
+    std::string name;
+    ScreenRect available;
+    int width, height;
+    ScreenPoint expected;
+  };
+  const ScreenPoint designPlace{333, 200};
+  const std::vector<Case> cases = {
+      {"where it fits", wide, 969, 475, {333, 200}},
+      {"right edge off a 1280-wide screen", small, 969, 475, {311, 200}},
+      {"below a top panel", {0, 230, 1280, 570}, 969, 475, {311, 230}},
+      {"wider than the screen: its left edge shows", small, 1400, 475, {0, 200}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const ScreenPoint at = placeWindow(designPlace, k.width, k.height, k.available, MainWindowAt(283, 107).frame, {});
+    EXPECT_EQ(at.x, k.expected.x);
+    EXPECT_EQ(at.y, k.expected.y);
   }
 }
 
@@ -96,15 +108,11 @@ TEST(WindowPlacement, WithoutRoomItCoversTheLeastOfTheGridAndLights) {
   const ScreenRect available{0, 0, 1024, 768};
   const MainWindowAt main(155, 91);
   const int width = 562, height = 505;
-  const ScreenPoint at =
-      placeWindow({main.frame.right(), main.frame.top}, width, height, available, main.frame, main.keepClear());
+  const ScreenPoint at = placeWindow(main.beside(), width, height, available, main.frame, main.keepClear());
   const ScreenRect window{at.x, at.y, width, height};
   const ScreenRect movedTheLeast{available.right() - width, main.frame.top, width, height};
   EXPECT_LT(covered(window, main.keepClear()), covered(movedTheLeast, main.keepClear()));
-  EXPECT_GE(window.left, 0);
-  EXPECT_GE(window.top, 0);
-  EXPECT_LE(window.right(), available.right());
-  EXPECT_LE(window.bottom(), available.bottom());
+  expectWhollyOn(window, available);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST(WindowPlacementOnX11, EveryWindowOpensWhollyOnTheScreenAndTheSideWindowsCle
   nivora::MainWindowModel& model = window.model();
   ASSERT_TRUE(framed(window));
   const QRect available = window.screen()->availableGeometry();
-  const QString size = QStringLiteral("%1x%2").arg(window.screen()->geometry().width()).arg(window.screen()->geometry().height());
+  const QString size =
+      QStringLiteral("%1x%2").arg(window.screen()->geometry().width()).arg(window.screen()->geometry().height());
 
   struct Opened {
     const char* name;

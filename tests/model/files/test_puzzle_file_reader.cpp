@@ -170,10 +170,10 @@ TEST(PuzzleFileReader, OnlyABoundedPrefixIsLookedAtAndPiecesStopWhenComplete) {
   expectReading({"puzzle ending at the prefix's last byte", "p.sav", blanksBefore + p, p});
   expectReading({"puzzle ending one byte past the prefix", "p.sav", blanksBefore + ' ' + p, ""});
   expectReading({"prefix without a cell, then a puzzle", "p.sav", std::string(limit, '-') + "\r\n" + p, ""});
-  expectReading({"comma line ending at the prefix's last byte", "p.sas",
-                 std::string(limit - line.size(), ' ') + line, p});
-  expectReading({"comma line ending one byte past the prefix", "p.sas",
-                 std::string(limit - line.size() + 1, ' ') + line, ""});
+  expectReading(
+      {"comma line ending at the prefix's last byte", "p.sas", std::string(limit - line.size(), ' ') + line, p});
+  expectReading(
+      {"comma line ending one byte past the prefix", "p.sas", std::string(limit - line.size() + 1, ' ') + line, ""});
   expectReading({"8 MB first line without a comma", "p.sas", std::string(8 << 20, ' ') + "\r\n" + line, ""});
   expectReading({"8 MB of digits in one comma field", "p.sas", std::string(8 << 20, '9') + ",", ""});
 

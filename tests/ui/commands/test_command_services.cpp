@@ -109,11 +109,8 @@ TEST(QtFileDialogs, ASavedNameWithoutAnExtensionTakesThatOfTheChosenFilter) {
     const char* saved;
   };
   const Case cases[] = {
-      {"2x3 - 1x3", 0, "2x3 - 1x3.sav"},
-      {"mine", 3, "mine.brv"},
-      {"mine", 2, "mine.nvr"},
-      {"mine.txt", 3, "mine.txt"},
-      {"mine.sas", 0, "mine.sas"},
+      {"2x3 - 1x3", 0, "2x3 - 1x3.sav"}, {"mine", 3, "mine.brv"},     {"mine", 2, "mine.nvr"},
+      {"mine.txt", 3, "mine.txt"},       {"mine.sas", 0, "mine.sas"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

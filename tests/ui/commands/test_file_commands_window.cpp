@@ -78,11 +78,15 @@ TEST_F(FileWindowTest, TheBusyLabelSaysLoadingInTheLanguageOfTheMoment) {
   window.library().store()->append(record);
   const std::string file = writeFile("easy.sav", std::string(easyPuzzle) + "\r\n");
   const std::pair<const char*, std::function<void()>> roads[] = {
-      {"open", [&] {
+      {"open",
+       [&] {
          dialog.answers.push_back(file);
          trigger("mnuopen");
        }},
-      {"library_load", [&] { nivora::libreria(model, window.library().gradeSink(), {7, 1, record}); }},
+      {"library_load",
+       [&] {
+         nivora::libreria(model, window.library().gradeSink(), {7, 1, record});
+       }},
   };
   auto* busy = find<QLabel>(QStringLiteral("bkglabel"));
   for (const char* expected : {"loading ...", "caricamento ..."}) {

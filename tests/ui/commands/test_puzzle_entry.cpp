@@ -96,7 +96,8 @@ std::vector<std::string> differences(const Program& used, const Program& fresh) 
   const std::map<std::string, std::string> b = describing(fresh);
   std::vector<std::string> out;
   for (const auto& [name, value] : a)
-    if (b.at(name) != value) out.push_back(name + ": \"" + value + "\" where a fresh program shows \"" + b.at(name) + "\"");
+    if (b.at(name) != value)
+      out.push_back(name + ": \"" + value + "\" where a fresh program shows \"" + b.at(name) + "\"");
   return out;
 }
 
@@ -162,19 +163,26 @@ TEST_F(PuzzleEntryTest, EveryRoadShowsThePuzzleThatEnteredAsAFreshProgramDoes) {
        }},
       // The user types a digit that its row already holds into the earlier puzzle and saves it: the
       // saved puzzle has no solution and no grade; a fresh program opens the saved file.
-      {"save", true, true,
-       [&](Program& p) {
-         p.dialog.answers.push_back(typed);
-         ASSERT_TRUE(p.model.mnusave_Click());
-       },
-       [](Program& p) { ASSERT_TRUE(p.model.writeDigitBox(0, "8")); },
-       [&](Program& p) { ASSERT_TRUE(p.open(typed)); }},
+      {.name = "save",
+       .anotherPuzzle = true,
+       .runsWhileAStepWaits = true,
+       .enter =
+           [&](Program& p) {
+             p.dialog.answers.push_back(typed);
+             ASSERT_TRUE(p.model.mnusave_Click());
+           },
+       .before = [](Program& p) { ASSERT_TRUE(p.model.writeDigitBox(0, "8")); },
+       .fresh = [&](Program& p) { ASSERT_TRUE(p.open(typed)); }},
       // Refused while a step waits; a fresh program opens the puzzle first.
-      {"replay a logged step", false, false, replayLastSingle, {},
-       [&](Program& p) {
-         ASSERT_TRUE(p.open(earlier));
-         replayLastSingle(p);
-       }},
+      {.name = "replay a logged step",
+       .anotherPuzzle = false,
+       .runsWhileAStepWaits = false,
+       .enter = replayLastSingle,
+       .fresh =
+           [&](Program& p) {
+             ASSERT_TRUE(p.open(earlier));
+             replayLastSingle(p);
+           }},
   };
 
   for (const Road& road : roads) {

@@ -44,8 +44,7 @@ TEST(ExplainWindow, TheLinesOfEachStageComeIntoSight) {
   const Case cases[] = {
       {"a short stage after a long text", lines(0, 60), lines(0, 60) + "\r\n" + lines(60, 3), 60, 62, true},
       {"a stage longer than the box", lines(0, 60), lines(0, 60) + "\r\n" + lines(60, 100), 60, 159, false},
-      {"a stage that goes on the last line", lines(0, 60), lines(0, 60) + " and more\r\n" + lines(60, 2), 59, 61,
-       true},
+      {"a stage that goes on the last line", lines(0, 60), lines(0, 60) + " and more\r\n" + lines(60, 2), 59, 61, true},
       {"a new explanation", lines(0, 60), lines(0, 80, "other"), 0, 79, false},
       {"a short text", lines(0, 5), lines(0, 5) + "\r\n" + lines(5, 3), 5, 7, true},
   };
