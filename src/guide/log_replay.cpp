@@ -42,6 +42,8 @@ void GuidedSolving::ritrova(int logIndex) {
   const std::optional<SnapshotGrid> snapshot = readSnapshot(*record);
   if (!snapshot) return;
 
+  // The colours and hint of the step shown before belong to another grid.
+  main_.clearStepDisplay();
   GridState& g = grid();
   main_.ins_data = true;
   g.filledCount = 0;

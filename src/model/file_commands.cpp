@@ -56,7 +56,7 @@ bool MainWindowModel::mnuopen_Click() {
     return false;
   }
 
-  setControlVisible("bkglabel", true);
+  showBusyLabel(true);
   context_.filelibreria = false;
   setControlChecked("mnupencil", false);  // the mark only: every digit box is made visible below
   clearGrid();
@@ -99,8 +99,10 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
     ins_data = false;
     refreshcandidates(grid_);
   };
-  const std::optional<std::string> name =
-      services_.fileDialog.chooseFileToSave(saveDialogFilter, session.grading.stats.levelDetail);
+  // The detail of the last grading, without the blank that ends each of its entries.
+  std::string proposedName = session.grading.stats.levelDetail;
+  while (proposedName.ends_with(' ')) proposedName.pop_back();
+  const std::optional<std::string> name = services_.fileDialog.chooseFileToSave(saveDialogFilter, proposedName);
   if (!name) {
     restoreShown();
     return false;
@@ -113,6 +115,7 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
 
   setControlText("filetxt", *name);
   context_.filelibreria = false;
+  forgetShownPuzzle();
   // The grid becomes the puzzle. Digits the user typed keep their colour although they are givens now.
   for (CellIndex c = 0; c < 81; ++c) {
     grid_.puzzleCells[c] = digitText(digits[c]);
@@ -138,7 +141,7 @@ void MainWindowModel::enterPuzzleAfterCount() {
   showEmptyBoxesAsTyped();
   updatetext2();
   showDigitBoxesForMarks();
-  setControlVisible("bkglabel", false);
+  showBusyLabel(false);
 }
 
 void MainWindowModel::reloadFromGivens() {

@@ -1,4 +1,4 @@
-// The game clock: started, paused and reset by hand, counting whole seconds of a monotonic clock,
+// The game clock: started, paused and reset by hand, counting the seconds of a monotonic clock,
 // stopped by a full grid.
 #include "model/clock_text.h"
 #include "model/main_window_model.h"
@@ -24,7 +24,9 @@ void MainWindowModel::picstart_Click() {
 
 void MainWindowModel::Timer2_Timer() {
   timerNow = services_.clock.milliseconds();
-  const std::int64_t elapsed = timerNow > timerStart ? (timerNow - timerStart) / 1000 : 0;
+  // To the nearest second: a tick comes a little before or after its whole second, and one that
+  // comes early must not show the second before.
+  const std::int64_t elapsed = timerNow > timerStart ? (timerNow - timerStart + 500) / 1000 : 0;
   setControlText("tempotot", clockText(timerCarry + elapsed));
   if (grid_.filledCount == 81) setControlEnabled("Timer2", false);
 }

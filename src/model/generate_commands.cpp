@@ -118,8 +118,9 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   LibraryStore* store = generate.library.storeTellingWhyNot();
   if (!store) return std::nullopt;
   context_.filelibreria = false;
-  // The generator resets the grid: a guided step waiting on it is abandoned.
-  abandonPendingStep();
+  // The generator resets the grid: a guided step waiting on it is abandoned, and nothing of the
+  // puzzle before stays beside the generated ones.
+  forgetShownPuzzle();
   ProgressText& progress = showGenerationWindows();
   // The explanation window shows the reduction of the last puzzle made. The generator empties its
   // lines at every attempt, so written straight into the window they would leave it blank for most

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "batch/level_scale.h"
 #include "grid/language.h"
 #include "grid/refresh_chain.h"
 #include "model/guided_commands.h"
@@ -155,15 +156,28 @@ void MainWindowModel::abandonPendingStep() {
 // ---------------------------------------------------------------------------------------------
 // Grid-state procedures.
 
-void MainWindowModel::clearGrid() {
+void MainWindowModel::forgetShownPuzzle() {
   abandonPendingStep();
+  clearStepDisplay();
+  for (const char* box : {"txtlivello", "txtlivello1", "testototale", "txtprogressivo", "testolivello", "tempo",
+                          "txtnumeri", "txttotale", "txtsuper", "txtdettaglio", "txtstringa"})
+    setControlText(box, "");
+  for (int level = 1; level <= highestLevel; ++level) setControlText("liv_" + std::to_string(level), "");
+}
+
+void MainWindowModel::clearStepDisplay() {
+  resetCellColours();
+  setControlText("txthint", "");
+  setControlText("Text5", "");
+}
+
+void MainWindowModel::clearGrid() {
+  forgetShownPuzzle();
   session.clearForNewPuzzle();
   grid_.filledCount = 0;
   grid_.mixedStarts = false;
   context_.CallingRoutine.clear();
   paintColour = 0;
-  setControlText("txtlivello", "");
-  setControlText("txtlivello1", "");
   setControlVisible("Pictgo", false);
   setControlVisible("Pictalt", false);
   setControlVisible("Picthelp", false);
@@ -228,6 +242,11 @@ void MainWindowModel::showDigitBoxesForMarks() {
 void MainWindowModel::showCounts() {
   setControlText("txtesposti", std::to_string(grid_.filledCount));
   setControlText("txtvuoti", std::to_string(81 - grid_.filledCount));
+}
+
+void MainWindowModel::showBusyLabel(bool shown) {
+  if (shown) setControlText("bkglabel", loadingText(grid_.language));
+  setControlVisible("bkglabel", shown);
 }
 
 bool MainWindowModel::refusedWhileGo() {

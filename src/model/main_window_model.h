@@ -38,8 +38,11 @@ class MainWindowModel final : public CandidateDisplay {
   // The window closes: a pending traffic-light wait is answered with stop.
   void Form_Unload();
   // Resets the puzzle and solving state before another puzzle is put into the grid; a pending
-  // guided step is abandoned. cellValue and the candidates are left for the caller to refill.
+  // guided step is abandoned, and what described the puzzle and its steps is cleared. cellValue and
+  // the candidates are left for the caller to refill.
   void clearGrid();
+  // A step's colours and texts go: every box white, the hint line and the step digit blank.
+  void clearStepDisplay();
   // The digit boxes show the givens only; the candidates are rebuilt from the exclusion masks.
   void showGivens();
   // False, after the "no puzzle loaded" message, while no puzzle is in the grid.
@@ -131,6 +134,8 @@ class MainWindowModel final : public CandidateDisplay {
   // --- what a puzzle that enters shows (also from a library record) ---
   // The filled and empty counts of the grid.
   void showCounts();
+  // The busy label: shown, with its text in the language of this moment, while a puzzle loads.
+  void showBusyLabel(bool shown);
   // Reloads the grid from its givens and shows the counts.
   void reloadFromGivens();
   // The level boxes show a grading's report.
@@ -212,6 +217,10 @@ class MainWindowModel final : public CandidateDisplay {
   // What both generate commands give the generator: this window's boxes, marks and services.
   GeneratorServices generatorServices(CellBoxDisplay& boxes, const SupersymmetryOption& option);
   void abandonPendingStep();
+  // Another puzzle is about to enter: the pending step is abandoned, the step display cleared, and
+  // the boxes that describe the puzzle (level, score, the library record's fields) are blank until
+  // the new puzzle fills them.
+  void forgetShownPuzzle();
   void setEditMode(bool on);
 
   // The file, print, solve and count keys of Toolbar2: whether the key is one of them, and whether

@@ -252,6 +252,8 @@ std::string noPuzzleLoadedText(Language language) {
   return pickLanguage(language, "no puzzle loaded", "nessun schema caricato");
 }
 
+std::string loadingText(Language language) { return pickLanguage(language, "loading ...", "caricamento ..."); }
+
 std::string editKeyToolTip(Language language, bool editModeOn) {
   return editModeOn ? pickLanguage(language, "freeze pencil marks", "blocca candidati")
                     : pickLanguage(language, "edit pencil marks", "modifica candidati");

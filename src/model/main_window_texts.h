@@ -56,5 +56,7 @@ std::string refusalWhileGeneratingText(Language language);
 // window, which shows the reduction of the last puzzle made.
 std::string generationProgressTitle(Language language);
 std::string generationReductionTitle(Language language);
+// The busy label's text while a puzzle loads.
+std::string loadingText(Language language);
 
 }  // namespace nivora

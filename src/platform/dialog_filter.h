@@ -12,4 +12,9 @@ namespace nivora {
 // parentheses, which are rebuilt from the pair's patterns.
 std::string qtNameFilter(std::string_view filter);
 
+// A chosen file name whose last part has no extension gets that of the chosen Qt filter entry's
+// first pattern ("mine" under "brevalto (*.brv)" becomes "mine.brv"), so that the file is written
+// in the format of the filter and the open dialog lists it. Any other name is kept as it is.
+std::string withFilterExtension(std::string_view name, std::string_view qtFilterEntry);
+
 }  // namespace nivora

@@ -9,9 +9,12 @@ class ExplanationWindow {
  public:
   virtual ~ExplanationWindow() = default;
   virtual void setCaption(const std::string& caption) = 0;
-  // Top edge at the main window's top, left edge at the main window's left edge plus its width.
+  // Top edge at the main window's top, left edge at the main window's left edge plus its width,
+  // where it lies wholly on the screen there; otherwise on the screen, clear of the main window's
+  // grid and traffic lights where there is room.
   virtual void placeBesideMainWindow() = 0;
-  // The text of Text3, lines joined by CR LF.
+  // The text of Text3, lines joined by CR LF. The lines a stage adds to the text before come into
+  // sight.
   virtual void setText(const std::string& text) = 0;
   virtual std::string text() const = 0;
   virtual void show() = 0;

@@ -12,7 +12,7 @@ class PuzzleFileAccess {
  public:
   virtual ~PuzzleFileAccess() = default;
   // Hands the file's bytes in order to `consume` until it returns false or the file ends. False
-  // when the file cannot be opened or read.
+  // when the file cannot be opened or read, or is no regular file (a folder, a device, a FIFO).
   virtual bool read(const std::string& fileName, const std::function<bool(std::string_view)>& consume) = 0;
   // Replaces the file by `content`, or creates it. False when that fails; the file that was there,
   // if any, is then left as it was.

@@ -35,6 +35,7 @@
 #include "ui/log/log_window.h"
 #include "ui/main_window_generate.h"
 #include "ui/widget_message_box.h"
+#include "ui/window_opening.h"
 
 // The pictures live in a resource file compiled into a static library: register it explicitly.
 static void initNivoraResources() { Q_INIT_RESOURCE(nivora); }
@@ -184,6 +185,8 @@ void MainWindow::build() {
   timer2_ = new QTimer(this);
   timer2_->setObjectName(QStringLiteral("Timer2"));
   timer2_->setInterval(1000);
+  // A coarse timer may tick up to 5 % early or late; the clock's seconds follow the ticks.
+  timer2_->setTimerType(Qt::PreciseTimer);
   connect(timer2_, &QTimer::timeout, this, [this] { model_->Timer2_Timer(); });
   controls_["Timer2"] = timer2_;
 
@@ -211,7 +214,10 @@ void MainWindow::showLogWindow(bool shown) {
     if (log_) log_->hide();
     return;
   }
-  if (!log_) log_ = new LogWindow(*model_, this);
+  if (!log_) {
+    log_ = new LogWindow(*model_, this);
+    openBesideMainWindow(*log_, *this);
+  }
   log_->show();
   log_->raise();
 }
@@ -484,6 +490,9 @@ void MainWindow::buildPanel(QWidget* board) {
   addTextBox(board, "txthint", 24, 430, 682, 26);
   QLabel* busy = addLabel(board, "bkglabel", 140, 200, 150, 30);
   busy->setAlignment(Qt::AlignCenter);
+  // It stands over the grid: a framed patch of its own keeps its text clear of the grid lines.
+  busy->setFrameShape(QFrame::Panel);
+  busy->setAutoFillBackground(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -519,17 +528,22 @@ void MainWindow::boxChanged(BoxKind kind, int index) {
   if (!widget) return;  // the design box of a cell's ten marks is never shown
   const QString text = qs(state->text);
   QPalette pal = widget->palette();
+  const QColor back = toQColor(state->backColour);
+  QColor fore = toQColor(state->foreColour);
+  // A digit in its own background's colour would vanish (a given, red, on a cell a step paints red):
+  // it is drawn in white or black instead, whichever stands out.
+  if (fore == back) fore = qGray(back.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     if (edit->text() != text) edit->setText(text);
-    pal.setColor(QPalette::Base, toQColor(state->backColour));
-    pal.setColor(QPalette::Text, toQColor(state->foreColour));
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Text, fore);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (label->text() != text) label->setText(text);
     // A white mark lets its cell's background show through, so a painted cell reads as one colour.
     const bool normal = state->backColour == colourNormal;
     if (label->autoFillBackground() == normal) label->setAutoFillBackground(!normal);
-    pal.setColor(QPalette::Window, toQColor(state->backColour));
-    pal.setColor(QPalette::WindowText, toQColor(state->foreColour));
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, fore);
   }
   if (pal != widget->palette()) widget->setPalette(pal);
   if (widget->isVisibleTo(widget->parentWidget()) != state->visible) widget->setVisible(state->visible);

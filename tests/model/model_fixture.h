@@ -207,23 +207,14 @@ inline void putPuzzleInto(nivora::MainWindowModel& model, const std::string& tex
   model.setControlText("txtvuoti", std::to_string(81 - grid.filledCount));
 }
 
-// FileAccess: the files the model reads and writes (none by default).
+// A main-window model over its own grid state and the services above. FileAccess: the files the
+// model reads and writes (none by default).
 template <typename FileAccess = NoFileExpected>
-class ModelTestWith : public ::testing::Test {
- protected:
-  void SetUp() override {
+struct ModelWithServices {
+  // As the program starts it.
+  void start() {
     model.setObserver(&recorder);
     model.Form_Load();
-  }
-
-  void putPuzzle(const std::string& text) { putPuzzleInto(model, text); }
-
-  // The marks shown in cell c as a digit string.
-  std::string marksShown(int c) const {
-    std::string s;
-    for (int d = 1; d <= 9; ++d)
-      if (model.candidate(10 * c + d).visible) s.push_back(static_cast<char>('0' + d));
-    return s;
   }
 
   nivora::GridState grid;
@@ -239,6 +230,22 @@ class ModelTestWith : public ::testing::Test {
   GenerateFakes generating;
   nivora::MainWindowModel model{
       grid, context, {messages, clock, dialog, files, printer, windows, guided, generating.services()}};
+};
+
+template <typename FileAccess = NoFileExpected>
+class ModelTestWith : public ::testing::Test, protected ModelWithServices<FileAccess> {
+ protected:
+  void SetUp() override { this->start(); }
+
+  void putPuzzle(const std::string& text) { putPuzzleInto(this->model, text); }
+
+  // The marks shown in cell c as a digit string.
+  std::string marksShown(int c) const {
+    std::string s;
+    for (int d = 1; d <= 9; ++d)
+      if (this->model.candidate(10 * c + d).visible) s.push_back(static_cast<char>('0' + d));
+    return s;
+  }
 };
 
 using ModelTest = ModelTestWith<>;

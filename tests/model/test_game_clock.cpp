@@ -55,11 +55,19 @@ TEST_F(GameClockTest, StartsPausesAndGoesOnFromTheTimeShown) {
   EXPECT_EQ(model.timerCarry, 125);
 }
 
-TEST_F(GameClockTest, CountsWholeSecondsOnly) {
+// The ticks of a one-second timer come a little before or after each whole second; each shows the
+// seconds elapsed at its time, to the nearest second.
+TEST_F(GameClockTest, EachTickShowsTheSecondsElapsedToTheNearestSecond) {
+  const std::vector<std::pair<std::int64_t, const char*>> ticks = {
+      {960, "1s"},    {1040, "1s"},   {1499, "1s"},     {1999, "2s"},       {2001, "2s"},
+      {19990, "20s"}, {20010, "20s"}, {60970, "1m 1s"}, {3600200, "3600s"}, {3600980, "1h 0m 1s"}};
   model.picstart_Click();
-  clock.now += 1999;
-  model.Timer2_Timer();
-  EXPECT_EQ(model.control("tempotot").text, "1s");
+  const std::int64_t started = clock.now;
+  for (const auto& [milliseconds, text] : ticks) {
+    clock.now = started + milliseconds;
+    model.Timer2_Timer();
+    EXPECT_EQ(model.control("tempotot").text, text) << milliseconds << " ms";
+  }
 }
 
 TEST_F(GameClockTest, ResetShowsZeroAndFlipsBetweenRunningAndStopped) {

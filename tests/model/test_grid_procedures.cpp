@@ -78,22 +78,21 @@ TEST_F(ModelTest, ClearGridResetsThePuzzleStateButLeavesTheGridArraysForTheCalle
   EXPECT_FALSE(grid.mixedStarts);
   EXPECT_EQ(context.CallingRoutine, "");
   EXPECT_EQ(model.paintColour, 0u);
-  EXPECT_EQ(model.control("txtlivello").text, "");
-  EXPECT_EQ(model.control("txtlivello1").text, "");
+  // Nothing that described the puzzle or its steps stays for the next one.
+  for (const char* box : {"txtlivello", "txtlivello1", "testototale"}) EXPECT_EQ(model.control(box).text, "") << box;
+  EXPECT_EQ(model.Text2(4).backColour, nivora::colourNormal);
+  EXPECT_EQ(model.candidate(52).backColour, nivora::colourNormal);
   EXPECT_FALSE(model.ins_data);
   for (int c = 0; c < 81; ++c) {
     EXPECT_EQ(model.Text1(c).text, "");
     EXPECT_EQ(model.Text2(c).text, "");
     EXPECT_EQ(model.Text1(c).foreColour, nivora::colourRed);
   }
-  // Kept: the grid arrays, the name, the difficulty total, colours, visibility, the step key.
+  // Kept: the grid arrays, the name, visibility, the step key.
   EXPECT_EQ(grid.cellValue, cellValues);
   EXPECT_EQ(grid.candidateMask, masks);
   EXPECT_EQ(grid.puzzleCells, givens);
   EXPECT_EQ(model.control("filetxt").text, "sample");
-  EXPECT_EQ(model.control("testototale").text, " tot. 12");
-  EXPECT_EQ(model.Text2(4).backColour, nivora::colourYellow);
-  EXPECT_EQ(model.candidate(52).backColour, nivora::colourGreen);
   EXPECT_TRUE(model.Text1(1).visible);   // held a given when the marks were shown
   EXPECT_FALSE(model.Text1(3).visible);  // was empty then
   EXPECT_TRUE(model.pencilMarksShown());

@@ -1,7 +1,7 @@
 // A forcing chain explained on a real X server with a window manager: the user clicks explain and
 // then go through the X server, quickly, and halfway through the chain the explanation window
-// stands beside the main window, at its top, while the grid colours the nodes reached so far.
-// A screenshot of the whole screen is kept.
+// stands on the screen, clear of the grid and the lights, while the grid colours the nodes reached
+// so far. A screenshot of the whole screen is kept.
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -46,7 +46,7 @@ TEST_F(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWit
   bool explained = false;
   bool done = false;
   QString halfwayText;
-  QRect mainFrame, explanationFrame;
+  QRect explanationFrame, gridArea, lightsArea;
   bool startGreen = false;
   QImage shot;
   int lastState = -1;
@@ -66,8 +66,9 @@ TEST_F(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWit
     if (lines == lastState) return;
     if (stagesAnswered == halfway) {
       halfwayText = explanation()->findChild<QPlainTextEdit*>()->toPlainText();
-      mainFrame = window.frameGeometry();
       explanationFrame = explanation()->frameGeometry();
+      gridArea = gridOnScreen(window);
+      lightsArea = lightsOnScreen(window);
       startGreen = model.candidate(10 * guidetest::rc(4, 4) + 8).backColour == nivora::colourGreen;
       shot = window.screen()->grabWindow(0).toImage();
     }
@@ -91,8 +92,9 @@ TEST_F(ForcingChainExplanationOnX11, HalfwayTheExplanationStandsBesideTheGridWit
   EXPECT_TRUE(halfwayText.contains(QStringLiteral("if r4c4=8")));
   EXPECT_FALSE(halfwayText.contains(QStringLiteral("CONTRADICTION"))) << "the chain is still being played";
   EXPECT_TRUE(startGreen);
-  EXPECT_GE(explanationFrame.left(), mainFrame.right()) << "beside, not over, the grid";
-  EXPECT_EQ(explanationFrame.top(), mainFrame.top());
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(explanationFrame)) << "wholly on the screen";
+  EXPECT_FALSE(explanationFrame.intersects(gridArea)) << "not over the grid";
+  EXPECT_FALSE(explanationFrame.intersects(lightsArea)) << "not over the lights";
   EXPECT_EQ(grid.candidateText[guidetest::rc(4, 4)], "13479") << "the last go applied the step";
   ASSERT_FALSE(shot.isNull());
   QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));

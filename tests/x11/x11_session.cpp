@@ -97,8 +97,10 @@ bool X11Session::start() {
     return false;
   }
   ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  server_ =
-      spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, fds[1]);
+  // The screen's size: NIVORA_X11_SCREEN ("1280x800"), 1280x1024 without it.
+  const char* size = std::getenv("NIVORA_X11_SCREEN");
+  const std::string screen = std::string(size && *size ? size : "1280x1024") + "x24";
+  server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, fds[1]);
   ::close(fds[1]);
   std::string number;
   pollfd wait{fds[0], POLLIN, 0};

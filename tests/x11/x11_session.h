@@ -1,7 +1,8 @@
 #pragma once
 // A private X server (Xvfb) with a window manager (openbox) for the tests of what only a real window
-// system does: the window manager's close request, input that arrives during a long run. It picks
-// a free display itself, so several test runs on one machine do not collide.
+// system does: the window manager's close request, input that arrives during a long run, where
+// windows open. It picks a free display itself, so several test runs on one machine do not collide;
+// its screen is 1280x1024 unless NIVORA_X11_SCREEN gives another size ("1280x800").
 #include <sys/types.h>
 
 #include <string>

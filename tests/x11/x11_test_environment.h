@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdio>
@@ -45,5 +46,19 @@ inline std::string outputOf(const std::string& command) {
 
 // Clicks the middle of a widget.
 inline int clickOn(const QWidget& w) { return clickAt(w.mapToGlobal(w.rect().center())); }
+
+// Where a widget stands on the screen.
+inline QRect onScreen(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
+
+// Where the main window's grid and its three traffic lights stand on the screen.
+inline QRect gridOnScreen(const QWidget& mainWindow) {
+  return onScreen(*mainWindow.findChild<QWidget*>(QStringLiteral("gridLines")));
+}
+inline QRect lightsOnScreen(const QWidget& mainWindow) {
+  QRect lights;
+  for (const char* name : {"Pictgo", "Pictalt", "Picthelp"})
+    lights |= onScreen(*mainWindow.findChild<QWidget*>(QString::fromLatin1(name)));
+  return lights;
+}
 
 }  // namespace x11test

@@ -7,7 +7,8 @@ PuzzleFileFormat readFormatFor(std::string_view fileName) {
 }
 
 PuzzleFileFormat writeFormatFor(std::string_view fileName) {
-  return fileName.ends_with("brv") ? PuzzleFileFormat::BoxedGridFormat : PuzzleFileFormat::FlatGridFormat;
+  if (fileName.ends_with("brv")) return PuzzleFileFormat::BoxedGridFormat;
+  return readFormatFor(fileName);
 }
 
 }  // namespace nivora

@@ -9,10 +9,14 @@ namespace nivora {
 PuzzleFileReader::PuzzleFileReader(std::string_view fileName) : format_(readFormatFor(fileName)) {}
 
 bool PuzzleFileReader::feed(std::string_view bytes) {
+  if (done()) return false;
+  bytes = bytes.substr(0, puzzleFilePrefixLimit - bytesLookedAt_);
+  bytesLookedAt_ += bytes.size();
   if (format_ == PuzzleFileFormat::CommaGridFormat)
     feedComma(bytes);
   else
     feedFlat(bytes);
+  if (!done() && bytesLookedAt_ == puzzleFilePrefixLimit) failed_ = true;
   return !done();
 }
 

@@ -12,8 +12,11 @@
 // given, and anything else, an empty field or a line end before the 81st comma is a read error.
 // The rest of the file after the 81st comma is ignored.
 //
-// A file with fewer than 81 cells is a read error. The work is linear in the bytes looked at,
-// and the memory is fixed, whatever the file holds.
+// A file with fewer than 81 cells is a read error, and so is a file whose first
+// puzzleFilePrefixLimit bytes have not given a puzzle: nothing that size is a puzzle file, and a
+// disk image or an endless stream must not keep the program reading. The work is linear in the
+// bytes looked at, and the memory is fixed, whatever the file holds.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +26,9 @@
 #include "model/files/puzzle_file_format.h"
 
 namespace nivora {
+
+// The bytes of a file looked at before its reading gives up.
+inline constexpr std::size_t puzzleFilePrefixLimit = std::size_t{4} << 20;
 
 // The givens of a file (0 for an empty cell), or the message to show when it cannot be read.
 struct PuzzleFileReading {
@@ -52,6 +58,7 @@ class PuzzleFileReader {
   enum class FieldPart { leadingBlanks, number, trailingBlanks };
 
   PuzzleFileFormat format_;
+  std::size_t bytesLookedAt_ = 0;
   Digits81 digits_{};
   int cells_ = 0;
   bool failed_ = false;

@@ -44,8 +44,28 @@ std::string boxedGridText(const Digits81& digits) {
   return text;
 }
 
+std::string commaGridText(const Digits81& digits) {
+  std::string text;
+  text.reserve(2 * 81 + lineEnd.size());
+  for (int digit : digits) {
+    const char cell = cellCharacter(digit);
+    text += cell == '.' ? '0' : cell;
+    text += ',';
+  }
+  text += lineEnd;
+  return text;
+}
+
 std::string puzzleFileContent(std::string_view fileName, const Digits81& digits) {
-  return writeFormatFor(fileName) == PuzzleFileFormat::BoxedGridFormat ? boxedGridText(digits) : flatGridText(digits);
+  switch (writeFormatFor(fileName)) {
+    case PuzzleFileFormat::BoxedGridFormat:
+      return boxedGridText(digits);
+    case PuzzleFileFormat::CommaGridFormat:
+      return commaGridText(digits);
+    case PuzzleFileFormat::FlatGridFormat:
+      break;
+  }
+  return flatGridText(digits);
 }
 
 }  // namespace nivora

@@ -14,7 +14,10 @@ std::string flatGridText(const Digits81& digits);
 // BoxedGridFormat: 13 lines of 61 characters, the rows framed by "|" and the bands by "=".
 std::string boxedGridText(const Digits81& digits);
 
-// The content to write under the chosen name: boxed for a name ending in "brv", flat otherwise.
+// CommaGridFormat: the 81 cells on one line, each a digit ("0" for an empty cell) ended by ",".
+std::string commaGridText(const Digits81& digits);
+
+// The content to write under the chosen name, in the format writeFormatFor gives.
 std::string puzzleFileContent(std::string_view fileName, const Digits81& digits);
 
 }  // namespace nivora

@@ -28,7 +28,7 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   const LibraryRecord& record = request.record;
 
   context.filelibreria = true;
-  main.setControlVisible("bkglabel", true);
+  main.showBusyLabel(true);
   session.grading.stats.puzzleLevel = request.level;
   main.clearGrid();
 
@@ -65,7 +65,7 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
   main.reloadFromGivens();
   main.updatetext2();
   main.showDigitBoxesForMarks();
-  main.setControlVisible("bkglabel", false);
+  main.showBusyLabel(false);
   // The puzzle is in the grid and graded; only its record kept the old grade.
   if (entry.outcome.report && entry.outcome.report->gradeNotStored)
     main.messageBox().show(gradeNotStoredText(grid.language, *entry.outcome.report->gradeNotStored));

@@ -25,7 +25,32 @@ std::string_view bareDescription(std::string_view description) {
   return description;
 }
 
+// The extension of the entry's first pattern, "brv" for "brevalto (*.brv)"; "" when that pattern
+// is no "*.extension".
+std::string_view firstPatternExtension(std::string_view qtFilterEntry) {
+  const std::size_t open = qtFilterEntry.rfind('(');
+  const std::size_t close = qtFilterEntry.rfind(')');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return {};
+  std::string_view patterns = qtFilterEntry.substr(open + 1, close - open - 1);
+  const std::string_view first = patterns.substr(0, patterns.find(' '));
+  if (!first.starts_with("*.")) return {};
+  const std::string_view extension = first.substr(2);
+  if (extension.empty() || extension.find_first_of("*?[.") != std::string_view::npos) return {};
+  return extension;
+}
+
 }  // namespace
+
+std::string withFilterExtension(std::string_view name, std::string_view qtFilterEntry) {
+  const std::string_view extension = firstPatternExtension(qtFilterEntry);
+  const std::size_t slash = name.rfind('/');
+  const std::string_view lastPart = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  std::string result(name);
+  const bool hasDot = lastPart.find('.') != std::string_view::npos;
+  if (extension.empty() || lastPart.empty() || (hasDot && !lastPart.ends_with('.'))) return result;
+  if (!hasDot) result += '.';
+  return result += extension;
+}
 
 std::string qtNameFilter(std::string_view filter) {
   const std::vector<std::string_view> parts = splitAtBars(filter);

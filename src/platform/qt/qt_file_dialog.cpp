@@ -21,9 +21,14 @@ std::optional<std::string> QtFileDialog::chooseFileToOpen(std::string_view filte
 }
 
 std::optional<std::string> QtFileDialog::chooseFileToSave(std::string_view filter, const std::string& proposedName) {
-  // No default suffix: the name as typed chooses the format, not the filter.
-  return chosen(QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(proposedName),
-                                             QString::fromStdString(qtNameFilter(filter))));
+  // A name typed with an extension keeps it, and the extension chooses the format; a name without
+  // one takes the chosen filter's.
+  QString chosenFilter;
+  const std::optional<std::string> name =
+      chosen(QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(proposedName),
+                                          QString::fromStdString(qtNameFilter(filter)), &chosenFilter));
+  if (!name) return name;
+  return withFilterExtension(*name, chosenFilter.toStdString());
 }
 
 }  // namespace nivora

@@ -9,9 +9,13 @@ namespace nivora {
 
 bool QtPuzzleFileAccess::read(const std::string& fileName, const std::function<bool(std::string_view)>& consume) {
   const QString name = QString::fromStdString(fileName);
-  if (QFileInfo(name).isDir()) return false;
+  // Only a regular file can hold a puzzle. The type is checked before the open, since opening a
+  // FIFO without a writer blocks in the open itself, and a device can stream without end.
+  if (!QFileInfo(name).isFile()) return false;
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return false;
+  // Replaced by something else between the check and the open.
+  if (file.isSequential()) return false;
   std::array<char, 4096> buffer;
   for (;;) {
     const qint64 n = file.read(buffer.data(), static_cast<qint64>(buffer.size()));

@@ -2,7 +2,11 @@
 
 #include <QFont>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include "ui/window_opening.h"
 
 namespace nivora {
 
@@ -24,16 +28,24 @@ ExplainWindow::ExplainWindow(QWidget* mainWindow)
 
 void ExplainWindow::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-void ExplainWindow::placeBesideMainWindow() {
-  const QRect frame = mainWindow_->frameGeometry();
-  move(frame.left() + frame.width(), frame.top());
-}
+void ExplainWindow::placeBesideMainWindow() { openBesideMainWindow(*this, *mainWindow_); }
 
 void ExplainWindow::setText(const std::string& text) {
+  // A stage adds lines to the text it was given before: those are the lines to bring into sight.
+  int firstNewLine = 0;
+  if (text.starts_with(text_))
+    for (std::size_t at = text_.find("\r\n"); at != std::string::npos; at = text_.find("\r\n", at + 2)) ++firstNewLine;
   text_ = text;
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text3_->setPlainText(shown);
+  // The end of the text in sight, and the first new line above all when they do not fit together.
+  QTextCursor cursor(text3_->document());
+  cursor.movePosition(QTextCursor::End);
+  text3_->setTextCursor(cursor);
+  text3_->ensureCursorVisible();
+  text3_->setTextCursor(QTextCursor(text3_->document()->findBlockByNumber(firstNewLine)));
+  text3_->ensureCursorVisible();
 }
 
 void ExplainWindow::show() {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "model/library/library_browser_texts.h"
+#include "ui/window_opening.h"
 
 namespace nivora {
 
@@ -64,8 +65,12 @@ QLineEdit* LibraryBrowser::addTextBox(const std::string& name, int x, int y, int
 }
 
 void LibraryBrowser::build() {
-  move(px(windowLeftTwips / twipsPerPixel), px(windowTopTwips / twipsPerPixel));
   setFixedSize(px(965), px(452));
+  const QPoint designPlace(px(windowLeftTwips / twipsPerPixel), px(windowTopTwips / twipsPerPixel));
+  if (parentWidget())
+    openOnScreenAt(*this, *parentWidget(), designPlace);
+  else
+    move(designPlace);
 
   // The record and its figures, above and beside the preview.
   addLabel("Label20", 10, 10, 450, 22);

@@ -160,15 +160,36 @@ TEST(PuzzleFileReader, ErrorMessageFollowsTheLanguage) {
   EXPECT_EQ(fileErrorMessage(italian), "errore nel salvataggio");
 }
 
-// A huge file is scanned once; a caller reading in pieces can stop as soon as the puzzle is complete.
-TEST(PuzzleFileReader, HugeFilesAreReadInOnePassAndPiecesStopWhenComplete) {
+// A file is looked at up to a bounded prefix: a puzzle within it is read, one that is not complete
+// at its end is not, and a caller reading in pieces can stop as soon as the puzzle is complete.
+TEST(PuzzleFileReader, OnlyABoundedPrefixIsLookedAtAndPiecesStopWhenComplete) {
   const std::string p(puzzle);
-  const std::string megabytes(8 << 20, ' ');
-  expectReading({"puzzle after 8 MB of blanks", "p.sav", megabytes + p, p});
-  expectReading({"8 MB without a cell", "p.sav", megabytes, ""});
-  expectReading({"8 MB of blanks before the first field", "p.sas", megabytes + commaFields(p), p});
-  expectReading({"8 MB first line without a comma", "p.sas", megabytes + "\r\n" + commaFields(p), ""});
+  const std::string line = commaFields(p);
+  const std::size_t limit = puzzleFilePrefixLimit;
+  const std::string blanksBefore(limit - p.size(), ' ');  // the puzzle's last cell is the prefix's last byte
+  expectReading({"puzzle ending at the prefix's last byte", "p.sav", blanksBefore + p, p});
+  expectReading({"puzzle ending one byte past the prefix", "p.sav", blanksBefore + ' ' + p, ""});
+  expectReading({"prefix without a cell, then a puzzle", "p.sav", std::string(limit, '-') + "\r\n" + p, ""});
+  expectReading(
+      {"comma line ending at the prefix's last byte", "p.sas", std::string(limit - line.size(), ' ') + line, p});
+  expectReading(
+      {"comma line ending one byte past the prefix", "p.sas", std::string(limit - line.size() + 1, ' ') + line, ""});
+  expectReading({"8 MB first line without a comma", "p.sas", std::string(8 << 20, ' ') + "\r\n" + line, ""});
   expectReading({"8 MB of digits in one comma field", "p.sas", std::string(8 << 20, '9') + ",", ""});
+
+  // In pieces the bound is the same: each piece counts.
+  PuzzleFileReader pieces("p.sav");
+  const std::string kilobyte(1024, ' ');
+  bool wantsMore = true;
+  std::size_t fed = 0;
+  while (wantsMore && fed < 2 * limit) {
+    wantsMore = pieces.feed(kilobyte);
+    fed += kilobyte.size();
+  }
+  EXPECT_FALSE(wantsMore);
+  EXPECT_EQ(fed, limit);
+  EXPECT_FALSE(pieces.feed(p));
+  EXPECT_FALSE(pieces.finish(english).givens.has_value());
 
   PuzzleFileReader flat("p.sav");
   EXPECT_TRUE(flat.feed(p.substr(0, 40)));

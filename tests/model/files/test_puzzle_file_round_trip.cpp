@@ -12,8 +12,17 @@ namespace nivora {
 namespace {
 
 TEST(PuzzleFileRoundTrip, EveryWrittenFormatReadsBackTheSameGrid) {
-  const char* names[] = {
-      "p.sav", "p.txt", "p.nvr", "p.brv", "p.BRV", "p.SAS", "noextension", "8x1 - 3x2 - 2x5 ", "/tmp/dir.sas/p.brv"};
+  const char* names[] = {"p.sav",
+                         "p.txt",
+                         "p.nvr",
+                         "p.brv",
+                         "p.BRV",
+                         "p.sas",
+                         "p.SAS",
+                         "noextension",
+                         "8x1 - 3x2 - 2x5 ",
+                         "/tmp/dir.sas/p.brv",
+                         "/tmp/dir.brv/p.sas"};
   for (const Digits81& grid : filetests::roundTripGrids()) {
     for (const char* name : names) {
       SCOPED_TRACE(std::string(name) + " " + flatGridText(grid));

@@ -47,6 +47,12 @@ TEST(PuzzleFileWriter, BoxedGridOfAnEmptyGridIsTheBareTemplate) {
   EXPECT_EQ(text.size(), 819u);
 }
 
+TEST(PuzzleFileWriter, CommaGridIsOneLineOfDigitsEachEndedByAComma) {
+  EXPECT_EQ(commaGridText(filetests::digitsOf(samplePuzzle)),
+            "0,8,3,0,2,0,0,9,0,0,0,0,8,0,0,1,0,0,0,2,9,3,0,0,0,0,8,0,0,0,0,9,8,7,0,0,0,7,0,0,0,0,0,6,0,"
+            "0,0,6,7,4,0,0,0,0,3,0,0,0,0,6,9,8,0,0,0,2,0,0,5,0,0,0,0,1,0,0,3,0,5,4,0,\r\n");
+}
+
 struct NamedFormat {
   const char* name;
   PuzzleFileFormat read;
@@ -66,9 +72,9 @@ TEST(PuzzleFileFormat, LastThreeCharactersOfTheNameChooseCaseSensitively) {
       {"brv", FlatGridFormat, BoxedGridFormat},
       {"puzzle.brv ", FlatGridFormat, FlatGridFormat},
       {"/dir.brv/puzzle.txt", FlatGridFormat, FlatGridFormat},
-      {"puzzle.sas", CommaGridFormat, FlatGridFormat},
-      {"puzzlesas", CommaGridFormat, FlatGridFormat},
-      {"sas", CommaGridFormat, FlatGridFormat},
+      {"puzzle.sas", CommaGridFormat, CommaGridFormat},
+      {"puzzlesas", CommaGridFormat, CommaGridFormat},
+      {"sas", CommaGridFormat, CommaGridFormat},
       {"puzzle.SAS", FlatGridFormat, FlatGridFormat},
       {"as", FlatGridFormat, FlatGridFormat},
       {"", FlatGridFormat, FlatGridFormat},
@@ -85,7 +91,8 @@ TEST(PuzzleFileWriter, ContentFollowsTheWriteFormatOfTheName) {
   const Digits81 digits = filetests::digitsOf(samplePuzzle);
   EXPECT_EQ(puzzleFileContent("a.brv", digits), boxedGridText(digits));
   EXPECT_EQ(puzzleFileContent("a.BRV", digits), flatGridText(digits));
-  EXPECT_EQ(puzzleFileContent("a.sas", digits), flatGridText(digits));
+  EXPECT_EQ(puzzleFileContent("a.sas", digits), commaGridText(digits));
+  EXPECT_EQ(puzzleFileContent("a.SAS", digits), flatGridText(digits));
   EXPECT_EQ(puzzleFileContent("8x1 - 3x2 ", digits), flatGridText(digits));
 }
 

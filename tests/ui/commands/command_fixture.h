@@ -25,13 +25,17 @@ inline constexpr const char* over500Solutions =
 inline constexpr const char* emptyGrid =
     ".................................................................................";
 
-// Real files, except that writes can be made to fail; counts the bytes handed to the reader.
+// Real files, except that writes can be made to fail; counts the bytes handed to the reader. A
+// reader that never stops is handed no more after readCap bytes, so that it fails its test instead
+// of hanging it.
 class TestFileAccess final : public nivora::PuzzleFileAccess {
  public:
+  static constexpr std::size_t readCap = std::size_t{64} << 20;
+
   bool read(const std::string& fileName, const std::function<bool(std::string_view)>& consume) override {
     return files.read(fileName, [&](std::string_view bytes) {
       bytesRead += bytes.size();
-      return consume(bytes);
+      return consume(bytes) && bytesRead < readCap;
     });
   }
   bool replace(const std::string& fileName, std::string_view content) override {

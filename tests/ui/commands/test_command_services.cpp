@@ -97,6 +97,33 @@ TEST(QtFileDialogs, ShowTheConvertedFiltersProposeTheNameAndReturnTheChoice) {
   EXPECT_EQ(saveFilters.value(3), QStringLiteral("brevalto (*.brv)"));
 }
 
+// The user types a name in the save dialog under one of its filters: a name without an extension
+// takes the filter's, so that the file is written in that format and the open dialog lists it.
+TEST(QtFileDialogs, ASavedNameWithoutAnExtensionTakesThatOfTheChosenFilter) {
+  QTemporaryDir folder;
+  QWidget parent;
+  nivora::QtFileDialog dialogs(&parent);
+  struct Case {
+    const char* typed;
+    int filter;  // of the save filters: sav, txt, nvr, brv
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"2x3 - 1x3", 0, "2x3 - 1x3.sav"}, {"mine", 3, "mine.brv"},     {"mine", 2, "mine.nvr"},
+      {"mine.txt", 3, "mine.txt"},       {"mine.sas", 0, "mine.sas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    whenFileDialogShows([&](QFileDialog& d) {
+      d.selectNameFilter(d.nameFilters().value(c.filter));
+      d.selectFile(folder.filePath(QString::fromLatin1(c.typed)));
+      static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(dialogs.chooseFileToSave(nivora::saveDialogFilter, "2x3 - 1x3"),
+              folder.filePath(QString::fromLatin1(c.saved)).toStdString());
+  }
+}
+
 TEST(PuzzleFileAccess, ReplacesAFileWholeAndFailsWithoutTouchingWhatIsThere) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

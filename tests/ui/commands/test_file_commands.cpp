@@ -1,9 +1,18 @@
 // New, Open and Save on the main-window model: the road of an opened or saved puzzle (count,
 // grading, log, level boxes), the round trip of every format, and the files and dialogs that must
 // change nothing.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "batch/puzzle_entry.h"
+#include "model/files/puzzle_file_reader.h"
 #include "model/files/puzzle_file_texts.h"
 #include "model/files/puzzle_file_writer.h"
 #include "ui/commands/command_fixture.h"
@@ -136,7 +145,7 @@ TEST_F(FileCommandTest, OpeningAnotherPuzzleReplacesTheLogAndTheLevel) {
 // Every readable format opens; whatever it is saved as opens again as the same puzzle, and the
 // saved file holds exactly the content of its format.
 TEST_F(FileCommandTest, EveryFormatOpensSavesAndOpensAgainAsTheSamePuzzle) {
-  const char* savedNames[] = {"out.sav", "out.txt", "out.nvr", "out.brv", "out.BRV", "no extension"};
+  const char* savedNames[] = {"out.sav", "out.txt", "out.nvr", "out.brv", "out.BRV", "out.sas", "no extension"};
   for (const std::string puzzle : {easyPuzzle, twoSolutions, emptyGrid}) {
     const nivora::Digits81 grid81 = digits(puzzle);
     const std::pair<std::string, std::string> sources[] = {
@@ -224,6 +233,72 @@ TEST_F(FileCommandTest, AFileThatCannotBeReadShowsTheErrorAndChangesNothing) {
   }
 }
 
+// Tells whether anyone opened a FIFO for reading while it was watched: a writer opened without
+// blocking succeeds only while a reader holds the FIFO open. The writer is closed at once, so a
+// reader blocked in its open gets the end of the file instead of hanging.
+class FifoWatch {
+ public:
+  explicit FifoWatch(std::string path)
+      : path_(std::move(path)), watcher_([this] {
+          while (!stop_) {
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+              opened_ = true;
+              ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+        }) {}
+  ~FifoWatch() {
+    stop_ = true;
+    watcher_.join();
+  }
+  bool openedForReading() const { return opened_; }
+
+ private:
+  std::string path_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> opened_{false};
+  std::thread watcher_;
+};
+
+// What is no regular file is refused before it is opened (a FIFO without a writer blocks the open
+// itself, a device streams without end), and a regular file is looked at only up to a bounded
+// prefix: the error message, the grid as it was, and the program never held up.
+TEST_F(FileCommandTest, DevicesFifosAndHugeFilesWithoutAPuzzleAreRefusedWithoutHoldingTheProgram) {
+  ASSERT_TRUE(open(writeFile("easy.sav", easyPuzzle)));
+  const std::string fifo = path("no writer.sav");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string image = path("disk image.txt");
+  {
+    QFile sparse(QString::fromStdString(image));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(qint64{64} << 30)) << "a sparse file of 64 GiB";
+  }
+  struct Case {
+    const char* label;
+    std::string name;
+    std::size_t mostBytesRead;
+  };
+  const Case cases[] = {
+      {"the endless device /dev/zero", "/dev/zero", 0},
+      {"a FIFO without a writer", fifo, 0},
+      {"a sparse 64 GiB file without a cell", image, nivora::puzzleFilePrefixLimit},
+  };
+  FifoWatch watch(fifo);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    messages.shown.clear();
+    files.bytesRead = 0;
+    const Shown before = shown();
+    EXPECT_FALSE(open(c.name));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"error on saving process"});
+    EXPECT_EQ(shown(), before);
+    EXPECT_LE(files.bytesRead, c.mostBytesRead);
+  }
+  EXPECT_FALSE(watch.openedForReading()) << "the FIFO was opened";
+}
+
 TEST_F(FileCommandTest, AHugeFileIsReadOnlyAsFarAsThePuzzleGoes) {
   const std::string name = writeFile("huge.sav", std::string(easyPuzzle) + "\r\n" + std::string(8 << 20, '7'));
   ASSERT_TRUE(open(name));
@@ -264,7 +339,7 @@ TEST_F(FileCommandTest, SaveProposesTheLastDetailAppendsToTheLogAndSwitchesThePe
   const std::string withDigit = typed + std::string(easyPuzzle).substr(1);
   ASSERT_TRUE(save(path("again.sav")));
 
-  EXPECT_EQ(dialog.proposedNames, std::vector<std::string>{"2x3 - 1x3 "});
+  EXPECT_EQ(dialog.proposedNames, std::vector<std::string>{"2x3 - 1x3"});  // without the entry's blank
   EXPECT_EQ(model.session.grading.log.text(), firstLog + gradeDirectly(withDigit).log);
   // The steps of the new grading keep their snapshots under their own lines, after the old ones.
   const auto firstNewStep = model.session.grading.log.snapshots().find(firstLines);
@@ -283,7 +358,10 @@ TEST_F(FileCommandTest, SaveProposesTheLastDetailAppendsToTheLogAndSwitchesThePe
   model.mnunew_Click();
   dialog.answers.push_back(std::nullopt);
   EXPECT_FALSE(model.mnusave_Click());
-  EXPECT_EQ(dialog.proposedNames.back(), gradeDirectly(withDigit).report->txtlivello1);
+  std::string lastDetail = gradeDirectly(withDigit).report->txtlivello1;
+  ASSERT_EQ(lastDetail.back(), ' ');
+  lastDetail.pop_back();
+  EXPECT_EQ(dialog.proposedNames.back(), lastDetail);
 }
 
 TEST_F(FileCommandTest, ACancelledOrFailedSaveChangesNothingAndKeepsTheOldFile) {

@@ -7,7 +7,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
+#include <optional>
 
+#include "model/library/library_fixture.h"
+#include "model/library/library_load.h"
 #include "platform/qt/qt_window_printer.h"
 #include "ui/commands/command_fixture.h"
 #include "ui/window_fixture.h"
@@ -63,6 +67,49 @@ TEST_F(FileWindowTest, TheGridAndTheBusyLabelShowBeforeTheCount) {
   EXPECT_EQ(seen[0].boxes, easyPuzzle);
   EXPECT_FALSE(shown(find(QStringLiteral("bkglabel"))));
   EXPECT_FALSE(find<QLineEdit>(QStringLiteral("txtlivello"))->text().isEmpty());
+}
+
+// While a file or a library puzzle loads, the busy label on the grid says so, in the language of
+// the moment.
+TEST_F(FileWindowTest, TheBusyLabelSaysLoadingInTheLanguageOfTheMoment) {
+  window.library().setFolder(folder.path().toStdString());
+  ASSERT_NE(window.library().store(), nullptr);
+  const nivora::LibraryRecord record = makeRecord(7, 70, easyPuzzles[0], 7);
+  window.library().store()->append(record);
+  const std::string file = writeFile("easy.sav", std::string(easyPuzzle) + "\r\n");
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"open",
+       [&] {
+         dialog.answers.push_back(file);
+         trigger("mnuopen");
+       }},
+      {"library_load",
+       [&] {
+         nivora::libreria(model, window.library().gradeSink(), {7, 1, record});
+       }},
+  };
+  auto* busy = find<QLabel>(QStringLiteral("bkglabel"));
+  for (const char* expected : {"loading ...", "caricamento ..."}) {
+    for (const auto& [road, load] : roads) {
+      SCOPED_TRACE(std::string(road) + " " + expected);
+      std::optional<std::string> seen;
+      QTimer painter;
+      painter.setInterval(0);
+      QObject::connect(&painter, &QTimer::timeout, [&] {
+        if (seen || !shown(busy)) return;
+        seen = busy->text().toStdString();
+        // Kept for a person to look at.
+        QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
+        window.grab().save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/busy_label_%1.png").arg(QString::fromLatin1(road)));
+      });
+      painter.start();
+      load();
+      painter.stop();
+      EXPECT_EQ(seen, expected) << "the label while the puzzle loads";
+      EXPECT_FALSE(shown(busy));
+    }
+    model.cmdlan_Click();
+  }
 }
 
 TEST_F(FileWindowTest, AnOpenedPuzzleShowsItsGivensInRedItsLevelAndItsLog) {

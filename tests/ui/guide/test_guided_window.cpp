@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextBlock>
+#include <cstdlib>
 
 #include "batch/puzzle_entry.h"
 #include "guide/guide_fixture.h"
@@ -62,11 +64,11 @@ TEST_F(GuidedWindowTest, StopFromTheMenuCommandLeavesTheSingleShownAndTheGridAsI
   EXPECT_FALSE(lightsShown());
 }
 
-TEST_F(GuidedWindowTest, ExplainOpensTheLessonBesideTheWindowAndItsGoPlacesTheSingle) {
+TEST_F(GuidedWindowTest, ExplainOpensTheLessonOnTheScreenAndItsGoPlacesTheSingle) {
   putFixture(model, Fixture::cell);
   QString lesson;
   QString caption;
-  bool besideTheWindow = false;
+  bool onTheScreen = false;
   bool digitBoxesPainted = false;
   LightScript light(window, {[&] { click("Picthelp"); },
                              [&] {
@@ -75,9 +77,7 @@ TEST_F(GuidedWindowTest, ExplainOpensTheLessonBesideTheWindowAndItsGoPlacesTheSi
                                EXPECT_TRUE(w->isVisible());
                                lesson = explanationText();
                                caption = w->windowTitle();
-                               besideTheWindow =
-                                   w->pos() == QPoint(window.frameGeometry().left() + window.frameGeometry().width(),
-                                                      window.frameGeometry().top());
+                               onTheScreen = window.screen()->availableGeometry().contains(w->frameGeometry());
                                digitBoxesPainted = background(digitBox(30)) == QColor(Qt::green);
                                click("Pictgo");
                              }});
@@ -91,7 +91,7 @@ TEST_F(GuidedWindowTest, ExplainOpensTheLessonBesideTheWindowAndItsGoPlacesTheSi
       << lesson.toStdString();
   EXPECT_TRUE(lesson.endsWith(QStringLiteral("is the number 5")));
   EXPECT_EQ(caption, QStringLiteral("Explanations - Clik on green traffic lights to proceed"));
-  EXPECT_TRUE(besideTheWindow);
+  EXPECT_TRUE(onTheScreen);
   EXPECT_TRUE(digitBoxesPainted);
   EXPECT_FALSE(explanationWindow()->isVisible());
   EXPECT_EQ(background(digitBox(30)), QColor(Qt::white));
@@ -182,6 +182,36 @@ TEST_F(GuidedWindowTest, ClosingTheWindowWhileAStepWaitsEndsEveryWaitAndTheProgr
   EXPECT_EQ(model.step.lightState, 2);
   EXPECT_EQ(window.guide().pendingWaits(), 0);
   EXPECT_FALSE(model.goLightVisible());
+}
+
+// The lesson of a hidden single in a block paints red the rows that hold its digit: a given in
+// them stays readable on the red, as the pixels of its box show.
+TEST_F(GuidedWindowTest, AGivenOnACellPaintedRedStaysVisible) {
+  uitest::putPuzzleInto(model, puzzleWith({{0, 1}, {4, 5}, {36, 5}}));
+  removeCandidate(grid, {11, 19, 20}, 5);
+  QImage given;
+  QColor shownBackground;
+  LightScript light(window, {[&] { click("Picthelp"); },
+                             [&] {
+                               shownBackground = background(digitBox(0));
+                               given = digitBox(0)->grab().toImage();
+                               QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
+                               window.grab().save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/given_on_red.png"));
+                               click("Pictgo");
+                             }});
+  action("suggerisci")->trigger();
+
+  ASSERT_FALSE(given.isNull());
+  EXPECT_EQ(shownBackground, QColor(Qt::red)) << "row 1 holds the 5: the lesson paints it red";
+  EXPECT_EQ(digitBox(0)->text(), QStringLiteral("1"));
+  // The digit's strokes: pixels far from the red background.
+  int strokePixels = 0;
+  for (int y = 0; y < given.height(); ++y)
+    for (int x = 0; x < given.width(); ++x) {
+      const QColor pixel = given.pixelColor(x, y);
+      if (std::abs(pixel.red() - 255) + pixel.green() + pixel.blue() > 200) ++strokePixels;
+    }
+  EXPECT_GT(strokePixels, 20) << "the given's digit on its red cell";
 }
 
 TEST_F(GuidedWindowTest, ScreenshotOfASingleWaitingWithItsLessonOpen) {
