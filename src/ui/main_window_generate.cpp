@@ -6,6 +6,7 @@
 
 #include "ui/explain/explain_window.h"
 #include "ui/progress/generator_progress_window.h"
+#include "ui/window_opening.h"
 
 namespace nivora {
 
@@ -22,8 +23,13 @@ ProgressText& MainWindow::showProgressWindows(const std::string& progressTitle, 
   }
   GeneratorProgressWindow& progress = *generate_->progressWindow;
   progress.setWindowTitle(QString::fromStdString(progressTitle));
+  // Windows that open are placed where the grid, the lights and each other stay in sight; one the
+  // user has on the screen already stays where it is.
+  const bool explanationOpens = !frmactivity_ || !frmactivity_->isVisible();
   explanationWindow().setCaption(explanationTitle);
+  if (explanationOpens) explanationWindow().placeBesideMainWindow();
   explanationWindow().show();
+  if (!progress.isVisible()) openBesideMainWindow(progress, *this, frmactivity_);
   // In front, also when the user had minimised it or left it behind another window.
   progress.setWindowState(progress.windowState() & ~Qt::WindowMinimized);
   progress.show();

@@ -15,10 +15,10 @@ ScreenRect screenRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.
 
 QRect onScreen(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
 
-// The frame the window has, or will have once shown: a window manager frames it as it framed the
+// The frame the window has, or will have once framed: a window manager frames it as it framed the
 // main window.
 QSize frameSize(const QWidget& window, const QWidget& mainWindow) {
-  if (window.isVisible()) return window.frameGeometry().size();
+  if (window.isVisible() && window.frameGeometry() != window.geometry()) return window.frameGeometry().size();
   const QSize decorations =
       mainWindow.isVisible() ? mainWindow.frameGeometry().size() - mainWindow.geometry().size() : QSize(0, 0);
   return window.size() + decorations;
@@ -52,9 +52,12 @@ void open(QWidget& window, const QWidget& mainWindow, const QPoint& preferred,
 
 }  // namespace
 
-void openBesideMainWindow(QWidget& window, const QWidget& mainWindow) {
+void openBesideMainWindow(QWidget& window, const QWidget& mainWindow, const QWidget* alsoClearOf) {
   const QRect frame = mainWindow.frameGeometry();
-  open(window, mainWindow, QPoint(frame.left() + frame.width(), frame.top()), gridAndLights(mainWindow));
+  std::vector<ScreenRect> keepClear = gridAndLights(mainWindow);
+  // A window's position is its frame's, also before the window manager has framed it.
+  if (alsoClearOf) keepClear.push_back(screenRect({alsoClearOf->pos(), frameSize(*alsoClearOf, mainWindow)}));
+  open(window, mainWindow, QPoint(frame.left() + frame.width(), frame.top()), keepClear);
 }
 
 void openOnScreenAt(QWidget& window, const QWidget& mainWindow, const QPoint& preferred) {

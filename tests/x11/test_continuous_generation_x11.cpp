@@ -171,7 +171,8 @@ TEST_F(ContinuousRunOnX11, ClosingTheProgressWindowEndsTheRunAfterItsPuzzleAndTh
 
 // The user switches to Italian with the flag, then runs the generation: each window's title, as
 // the window manager shows it, says what the window is in Italian, and from the first puzzle on
-// the explanation window is never blank on screen while the next puzzles are made.
+// the explanation window is never blank on screen while the next puzzles are made. The two windows
+// open on the screen, clear of the lights and of each other.
 TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPaintedBetweenTwoPuzzles) {
   auto* flag = window.findChild<QPushButton*>(QStringLiteral("cmdlan"));
   clickOn(*flag);
@@ -179,6 +180,8 @@ TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPainte
   QWidget& key = runKeyOnScreen();
 
   std::string titles;
+  QRect explanationFrame;
+  QRect progressFrame;
   int samples = 0;
   int blank = 0;
   QImage shot;
@@ -192,6 +195,8 @@ TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPainte
       X11Session::run({"wmctrl", "-i", "-a", windowId(*explanation())});
       raised = true;
       titles = outputOf("wmctrl -l");
+      explanationFrame = explanation()->frameGeometry();
+      progressFrame = progress()->frameGeometry();
       return;
     }
     const auto* text = explanation()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->viewport();
@@ -220,6 +225,15 @@ TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPainte
   EXPECT_NE(titles.find(" Generatore continuo - schemi salvati nella libreria\n"), std::string::npos) << titles;
   EXPECT_NE(titles.find(" Generatore continuo - riduzione dell'ultimo schema generato\n"), std::string::npos) << titles;
   EXPECT_NE(titles.find(" " + nivora::programTitle().toStdString() + "\n"), std::string::npos) << titles;
+  // Both windows open wholly on the screen, clear of the lights and of each other, and the
+  // explanation clear of the grid. The progress window covers the least of the grid where no place
+  // is clear of it (on this screen, some of the grid's first column).
+  for (const QRect& frame : {explanationFrame, progressFrame}) {
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(frame)) << "wholly on the screen";
+    EXPECT_FALSE(frame.intersects(lightsOnScreen(window))) << "not over the traffic lights";
+  }
+  EXPECT_FALSE(explanationFrame.intersects(gridOnScreen(window))) << "not over the grid";
+  EXPECT_FALSE(explanationFrame.intersects(progressFrame)) << "not over each other";
   EXPECT_GT(samples, 0);
   EXPECT_EQ(blank, 0) << "of " << samples << " looks at the explanation window";
   ASSERT_FALSE(shot.isNull());
