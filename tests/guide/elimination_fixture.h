@@ -59,15 +59,10 @@ class EliminationTest : public GuideTest {
           removed.push_back({c, d});
     return removed;
   }
-
-  void setLanguage(bool italian) {
-    if (italian != (grid.language == nivora::italian)) model.cmdlan_Click();
-  }
 };
 
 // The boxes 10 c + d of the given candidates, all in one colour.
-inline std::map<int, nivora::ColourValue> boxesOf(const nivora::CandidateList& candidates,
-                                                  nivora::ColourValue colour) {
+inline std::map<int, nivora::ColourValue> boxesOf(const nivora::CandidateList& candidates, nivora::ColourValue colour) {
   std::map<int, nivora::ColourValue> boxes;
   for (const auto& e : candidates) boxes[10 * e.cell + e.digit] = colour;
   return boxes;

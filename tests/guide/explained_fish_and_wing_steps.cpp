@@ -4,8 +4,8 @@
 
 namespace guidetest {
 
-std::vector<ExplainedStep> explainedFishAndWingSteps() {
-  std::vector<ExplainedStep> steps;
+std::vector<StepCase> explainedFishAndWingSteps() {
+  std::vector<StepCase> steps;
   for (const std::vector<DeletingStepCase>& family : {fishStepCases(), wingStepCases()})
     for (const DeletingStepCase& k : family) {
       if (k.italian) continue;  // the same position as its English case

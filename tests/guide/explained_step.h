@@ -6,26 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "guide/guided_solving.h"
+#include "guide/step_case.h"
 #include "guide/technique_table.h"
-#include "model/main_window_model.h"
 
 namespace guidetest {
 
-struct ExplainedStep {
-  std::string name;
-  std::function<void(nivora::MainWindowModel&)> put;
-  std::function<void(nivora::GuidedSolving&)> run;
-};
-
 // A step run by its applier alone, as a technique command runs it.
-inline ExplainedStep appliedStep(std::string name, std::function<void(nivora::MainWindowModel&)> put,
-                                 nivora::GuidedProcedure applier) {
+inline StepCase appliedStep(std::string name, std::function<void(nivora::MainWindowModel&)> put,
+                            nivora::GuidedProcedure applier) {
   return {std::move(name), std::move(put),
           [applier](nivora::GuidedSolving& guide) { guide.runGuidedCommand([&guide, applier] { applier(guide); }); }};
 }
 
 // The fish and the wings of the deleting-step cases, one case a position.
-std::vector<ExplainedStep> explainedFishAndWingSteps();
+std::vector<StepCase> explainedFishAndWingSteps();
 
 }  // namespace guidetest

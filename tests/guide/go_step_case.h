@@ -6,18 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "guide/guided_solving.h"
-#include "model/main_window_model.h"
+#include "guide/step_case.h"
 
 namespace guidetest {
 
-struct GoStepCase {
-  std::string name;
-  std::function<void(nivora::MainWindowModel&)> put;
-  std::function<void(nivora::GuidedSolving&)> run;
-};
-
 // The XY-chain, loop, forcing chain, Nishio, unique rectangles of both types and BUG.
-std::vector<GoStepCase> chainAndUniquenessGoCases();
+std::vector<StepCase> chainAndUniquenessGoCases();
 
 }  // namespace guidetest

@@ -8,13 +8,16 @@
 
 namespace guidetest {
 
-std::vector<GoStepCase> chainAndUniquenessGoCases() {
+std::vector<StepCase> chainAndUniquenessGoCases() {
   return {
       {"XY-chain", putChain, nivora::guidedXYChain},
       {"loop", putLoop, nivora::guidedLoops},
       {"forcing chain", putNet, nivora::guidedForcingChain},
       {"Nishio", putNet, nivora::guidedNishio},
-      {"unique rectangle type 1", [](nivora::MainWindowModel& m) { putRectangle(m, {1, 2, 3}); },
+      {"unique rectangle type 1",
+       [](nivora::MainWindowModel& m) {
+         putRectangle(m, {1, 2, 3});
+       },
        nivora::guidedUniqueRectangle},
       {"unique rectangle type 2",
        [](nivora::MainWindowModel& m) {

@@ -128,6 +128,10 @@ class GuideTest : public uitest::ModelTest {
   }
 
   void putFixture(Fixture f) { guidetest::putFixture(model, f); }
+  // The language switched by its flag, as the user does, when it is not the one asked.
+  void setLanguage(bool italian) {
+    if (italian != (grid.language == nivora::italian)) model.cmdlan_Click();
+  }
 
   // The digit boxes that are not white, with their colour.
   std::map<int, nivora::ColourValue> paintedDigitBoxes() const {

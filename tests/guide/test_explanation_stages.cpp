@@ -35,12 +35,12 @@ void putTypeTwoRectangle(nivora::MainWindowModel& model) {
 // r1c1, r1c4 and r2c1 hold the pair 12, r2c4 holds 5 and 7 besides: both leave r2c4.
 void putTypeOneRectangle(nivora::MainWindowModel& model) { putRectangle(model, {1, 2, 5, 7}); }
 
-ExplainedStep colourStep(std::string name, std::function<void(nivora::MainWindowModel&)> put) {
+StepCase colourStep(std::string name, std::function<void(nivora::MainWindowModel&)> put) {
   return {std::move(name), std::move(put), [](nivora::GuidedSolving& guide) { runTechniqueCommand(guide, "colori"); }};
 }
 
-std::vector<ExplainedStep> multiStageSteps() {
-  std::vector<ExplainedStep> steps = {
+std::vector<StepCase> multiStageSteps() {
+  std::vector<StepCase> steps = {
       appliedStep("naked pair of a row and a block", putRowAndBlockPair, nivora::nakedpair),
       colourStep("simple colours", putSimpleColoursChain),
       colourStep("simple colours contradiction",
@@ -59,15 +59,15 @@ std::vector<ExplainedStep> multiStageSteps() {
       appliedStep("unique rectangle type 2", putTypeTwoRectangle, nivora::guidedUniqueRectangle),
       appliedStep("BUG", putGrave, nivora::guidedBug),
   };
-  for (ExplainedStep& k : explainedFishAndWingSteps()) steps.push_back(std::move(k));
+  for (StepCase& k : explainedFishAndWingSteps()) steps.push_back(std::move(k));
   return steps;
 }
 
-ExplainedStep stepNamed(const std::string& name) {
-  const std::vector<ExplainedStep> steps = multiStageSteps();
-  const auto k = std::find_if(steps.begin(), steps.end(), [&name](const ExplainedStep& s) { return s.name == name; });
+StepCase stepNamed(const std::string& name) {
+  const std::vector<StepCase> steps = multiStageSteps();
+  const auto k = std::find_if(steps.begin(), steps.end(), [&name](const StepCase& s) { return s.name == name; });
   EXPECT_NE(k, steps.end()) << name;
-  return k == steps.end() ? ExplainedStep{} : *k;
+  return k == steps.end() ? StepCase{} : *k;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -105,10 +105,7 @@ std::ostream& operator<<(std::ostream& os, const StepEnd& e) {
 
 class ExplanationStageTest : public GuideTest {
  protected:
-  void setLanguage(bool italian) {
-    if (italian != (grid.language == nivora::italian)) model.cmdlan_Click();
-  }
-  void put(const ExplainedStep& k) {
+  void put(const StepCase& k) {
     k.put(model);
     model.resetCellColours();
     model.setControlText("txthint", "");
@@ -127,7 +124,7 @@ class ExplanationStageTest : public GuideTest {
   // explanation's stages with what `answer` gives for the stage's number (1 for the first).
   // Returns the text of each stage.
   std::vector<std::string> explainStages(
-      const ExplainedStep& k, const std::function<std::function<void()>(int)>& answer,
+      const StepCase& k, const std::function<std::function<void()>(int)>& answer,
       const std::function<void()>& atTheLight = [] {}) {
     constexpr int enoughStages = 80;
     std::vector<std::string> stages;
@@ -142,7 +139,7 @@ class ExplanationStageTest : public GuideTest {
 };
 
 TEST_F(ExplanationStageTest, TheLastAnswerGivenInAnExplanationDecidesTheStepAsThatAnswerAloneWould) {
-  for (const ExplainedStep& k : multiStageSteps()) {
+  for (const StepCase& k : multiStageSteps()) {
     SCOPED_TRACE(k.name);
     // The step answered at its own light, without an explanation.
     std::map<bool, StepEnd> plain;
@@ -178,7 +175,7 @@ TEST_F(ExplanationStageTest, TheLastAnswerGivenInAnExplanationDecidesTheStepAsTh
 }
 
 TEST_F(ExplanationStageTest, EachStageIsWrittenInTheLanguageInForceAtThatStage) {
-  for (const ExplainedStep& k : multiStageSteps()) {
+  for (const StepCase& k : multiStageSteps()) {
     for (const bool toItalian : {true, false}) {
       SCOPED_TRACE(k.name + (toItalian ? ", English then Italian" : ", Italian then English"));
       // The explanation wholly in the second language.
@@ -223,7 +220,7 @@ void editPencilMarks(nivora::MainWindowModel& model, int cell, const std::string
 
 TEST_F(ExplanationStageTest, AnExplanationNamesTheDigitsOfItsStepAsItWasAnnounced) {
   struct Case {
-    ExplainedStep step;
+    StepCase step;
     CellChange change;
     int cell;
     std::string digits;              // picked, or written as the cell's pencil marks
@@ -231,12 +228,12 @@ TEST_F(ExplanationStageTest, AnExplanationNamesTheDigitsOfItsStepAsItWasAnnounce
   };
   const CellChange palette{"a palette pick", pickFromPalette};
   const CellChange pencil{"a pencil-mark edit", editPencilMarks};
-  const ExplainedStep pair = stepNamed("naked pair of a row and a block");
+  const StepCase pair = stepNamed("naked pair of a row and a block");
   const std::vector<std::string> pairLines = {
       "contain only 37", "therefore in the row 1 the numbers 3 e 7 are forced in one of the two yellow cells",
       "therefore in the block 1 the numbers 3 e 7 are forced in one of the two yellow cells"};
   // r1c1 (12) is the pivot, r2c2 (13) wing 1 and r1c5 (23) wing 2.
-  const ExplainedStep wing = stepNamed("XY-wing, wing 2 on the pivot's row (English)");
+  const StepCase wing = stepNamed("XY-wing, wing 2 on the pivot's row (English)");
   const std::vector<Case> cases = {
       {pair, palette, rc(1, 1), "3", pairLines},
       {pair, pencil, rc(1, 1), "478", pairLines},

@@ -10,10 +10,10 @@
 #include "guide/colour_fixtures.h"
 #include "guide/deleting_step_case.h"
 #include "guide/go_step_case.h"
+#include "guide/technique_commands.h"
 #include "guide/techniques/guided_intersections.h"
 #include "guide/techniques/guided_pairs.h"
 #include "guide/techniques/guided_subsets.h"
-#include "guide/technique_commands.h"
 
 namespace guidetest {
 namespace {
@@ -35,18 +35,18 @@ void colourKey(nivora::GuidedSolving& guide) {
   if (!guide.grid().stepFound) nivora::applyXColors(guide);
 }
 
-std::vector<GoStepCase> goStepCases() {
-  std::vector<GoStepCase> cases;
-  for (const auto& [name, fixture] : {std::pair{"hidden single in a block", Fixture::block},
-                                      std::pair{"hidden single in a row", Fixture::row},
-                                      std::pair{"hidden single in a column", Fixture::column},
-                                      std::pair{"naked single", Fixture::cell}})
+std::vector<StepCase> goStepCases() {
+  std::vector<StepCase> cases;
+  for (const auto& [name, fixture] :
+       {std::pair{"hidden single in a block", Fixture::block}, std::pair{"hidden single in a row", Fixture::row},
+        std::pair{"hidden single in a column", Fixture::column}, std::pair{"naked single", Fixture::cell}})
     cases.push_back({name, [f = fixture](nivora::MainWindowModel& m) { putFixture(m, f); }, singles});
-  cases.push_back({"last digit of a row",
-                   [](nivora::MainWindowModel& m) {
-                     uitest::putPuzzleInto(m, puzzleWith({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}));
-                   },
-                   singles});
+  cases.push_back(
+      {"last digit of a row",
+       [](nivora::MainWindowModel& m) {
+         uitest::putPuzzleInto(m, puzzleWith({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}));
+       },
+       singles});
   // 5 of block 1 only in row 1.
   cases.push_back({"intersection",
                    [](nivora::MainWindowModel& m) {
@@ -54,7 +54,10 @@ std::vector<GoStepCase> goStepCases() {
                      strip(m, {9, 10, 11, 18, 19, 20}, 5);
                    },
                    nivora::intersections});
-  cases.push_back({"naked pair", [](nivora::MainWindowModel& m) { CandidateGrid(m).set("r1c1", {3, 7}).set("r1c2", {3, 7}); },
+  cases.push_back({"naked pair",
+                   [](nivora::MainWindowModel& m) {
+                     CandidateGrid(m).set("r1c1", {3, 7}).set("r1c2", {3, 7});
+                   },
                    nivora::nakedpair});
   // 1 and 2 of block 9 only in r7c7 and r9c9.
   cases.push_back({"hidden pair",
@@ -87,12 +90,14 @@ std::vector<GoStepCase> goStepCases() {
   cases.push_back({"simple colours, deletions", putSimpleColoursChain, colourKey});
   // r1c2 and r2c1, both of the second colour, share block 1.
   cases.push_back({"simple colours, contradiction",
-                   [](nivora::MainWindowModel& m) { putOpenGrid(m, {{1, 'r', 1, {1, 2}}, {1, 'c', 1, {1, 2}}}); },
+                   [](nivora::MainWindowModel& m) {
+                     putOpenGrid(m, {{1, 'r', 1, {1, 2}}, {1, 'c', 1, {1, 2}}});
+                   },
                    colourKey});
   cases.push_back({"X-colours, deletions", putXColourEliminations, colourKey});
   cases.push_back({"X-colours, deletions then a placement", putXColourPlacement, colourKey});
   cases.push_back({"X-colours, contradiction", putStartOneFalse, colourKey});
-  for (GoStepCase& k : chainAndUniquenessGoCases()) cases.push_back(std::move(k));
+  for (StepCase& k : chainAndUniquenessGoCases()) cases.push_back(std::move(k));
   return cases;
 }
 
@@ -103,23 +108,20 @@ struct Made {
 
 class GoCheckTest : public GuideTest {
  protected:
-  void setLanguage(bool italian) {
-    if (italian != (grid.language == nivora::italian)) model.cmdlan_Click();
-  }
-  void put(const GoStepCase& k) {
+  void put(const StepCase& k) {
     k.put(model);
     model.resetCellColours();
     model.setControlText("txthint", "");
   }
   // Runs the step with the given action at its first wait and go at any further one.
-  void run(const GoStepCase& k, std::function<void()> firstWait) {
+  void run(const StepCase& k, std::function<void()> firstWait) {
     script({std::move(firstWait), go(), go(), go()});
     guide.runGuidedCommand([&] { k.run(guide); });
     light.script.clear();
   }
   // What the step makes on its position left alone, go at every wait. A cell that took a digit
   // counts as losing its other candidates, as the unique rectangle's fourth corner does.
-  Made reference(const GoStepCase& k) {
+  Made reference(const StepCase& k) {
     put(k);
     const auto values = grid.cellValue;
     const auto masks = grid.candidateMask;
@@ -196,7 +198,7 @@ class GoCheckTest : public GuideTest {
 
 TEST_F(GoCheckTest, GoOnAGridThatNoLongerAllowsTheStepMakesNothingAndSaysSo) {
   for (const bool italian : {false, true}) {
-    for (const GoStepCase& k : goStepCases()) {
+    for (const StepCase& k : goStepCases()) {
       SCOPED_TRACE(k.name + (italian ? " (Italian)" : " (English)"));
       setLanguage(italian);
       const Made step = reference(k);
@@ -222,7 +224,7 @@ TEST_F(GoCheckTest, GoOnAGridThatNoLongerAllowsTheStepMakesNothingAndSaysSo) {
 }
 
 TEST_F(GoCheckTest, GoRefreshesTheMarksWhateverWasLeftToChange) {
-  for (const GoStepCase& k : goStepCases()) {
+  for (const StepCase& k : goStepCases()) {
     SCOPED_TRACE(k.name);
     const Made step = reference(k);
     put(k);
@@ -236,7 +238,7 @@ TEST_F(GoCheckTest, GoRefreshesTheMarksWhateverWasLeftToChange) {
 TEST_F(GoCheckTest, WhatIsLeftOfAStepIsMadeAndNamedAlone) {
   struct Case {
     const char* name;
-    GoStepCase step;
+    StepCase step;
     std::function<void()> duringWait;
     std::function<void()> expectMade;
     std::string hint;
@@ -270,7 +272,9 @@ TEST_F(GoCheckTest, WhatIsLeftOfAStepIsMadeAndNamedAlone) {
           put(g);
         },
         xWing.applier},
-       [&] { clearByHand({{xWingDeletions.front(), xWing.digit}}); },
+       [&] {
+         clearByHand({{xWingDeletions.front(), xWing.digit}});
+       },
        [&] {
          for (int c : xWingDeletions) EXPECT_FALSE(grid.candidateMask[c] & nivora::digitBit[xWing.digit]) << c;
        },
@@ -288,7 +292,7 @@ TEST_F(GoCheckTest, WhatIsLeftOfAStepIsMadeAndNamedAlone) {
 
 // A go with nothing left ends the hint command as a step does: its hint stays, no other step shows.
 TEST_F(GoCheckTest, AHintCommandWhoseStepNoLongerAppliesEndsOnThatHint) {
-  const GoStepCase intersection = goStepCases()[5];
+  const StepCase intersection = goStepCases()[5];
   ASSERT_EQ(intersection.name, "intersection");
   const Made step = reference(intersection);
   put(intersection);
@@ -305,7 +309,7 @@ TEST_F(GoCheckTest, AHintCommandWhoseStepNoLongerAppliesEndsOnThatHint) {
 // candidates: when the player strips, during the wait, a cell it deletes from down to what it
 // deletes, go makes nothing and says so.
 TEST_F(GoCheckTest, AUniqueRectangleThatWouldNowEmptyACellMakesNothing) {
-  for (const GoStepCase& k : chainAndUniquenessGoCases()) {
+  for (const StepCase& k : chainAndUniquenessGoCases()) {
     if (k.name.rfind("unique rectangle", 0) != 0) continue;
     SCOPED_TRACE(k.name);
     put(k);
