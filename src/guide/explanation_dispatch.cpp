@@ -7,6 +7,9 @@
 namespace nivora {
 
 void GuidedSolving::explainStep() {
+  // Explained again from a grid that holds an explanation's hypothesis, the step would be explained
+  // from a position that is not the puzzle's.
+  if (refusedForHypothesis()) return;
   ExplanationWindow& window = frmactivity();
   window.setCaption(text("Explanations - Clik on green traffic lights to proceed",
                          "Spiegazioni- Clik sul semaforo verde per procedere"));

@@ -197,10 +197,10 @@ TEST_F(GuidedNishioTest, TheContradictionLineNamesTheHouseOrTheEmptyCell) {
 }
 
 // While the explanation keeps its assumption in the grid, that grid is not the puzzle's: the hint
-// command and every technique command (the Techniques menu items, the technique keys, the button)
-// answer with the traffic light's refusal and leave the grid, the hint and the step as they were.
+// command, the explain picture (which would explain the step again from that grid) and every
+// technique command (the Techniques menu items, the technique keys, the button) answer with the traffic light's refusal and leave the grid, the hint and the step as they were.
 TEST_F(GuidedNishioTest, CommandsGivenWhileTheAssumptionIsInTheGridAreRefusedAndChangeNothing) {
-  std::vector<std::string> commands{"mnuposition"};
+  std::vector<std::string> commands{"mnuposition", "Picthelp"};
   for (const nivora::TechniqueCommand& c : nivora::techniqueCommands()) commands.emplace_back(c.name);
   struct Seen {
     GridPicture grid;
@@ -237,6 +237,8 @@ TEST_F(GuidedNishioTest, CommandsGivenWhileTheAssumptionIsInTheGridAreRefusedAnd
                     waitsBefore = light.blocks;
                     if (command == "mnuposition")
                       model.guided().mnuposition_Click();
+                    else if (command == "Picthelp")
+                      guide.Picthelp_Click();
                     else
                       EXPECT_TRUE(model.guided().runTechniqueCommand(command));
                     waitsAfter = light.blocks;
