@@ -3,18 +3,15 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <initializer_list>
+#include <string_view>
 #include <thread>
 
 namespace nivora {
 
 namespace {
-
-std::string countColumns() {
-  std::string text;
-  for (int level = 1; level <= 21; ++level) text += ", f" + std::to_string(level);
-  return text;
-}
 
 struct Column {
   std::string name;
@@ -73,13 +70,19 @@ void refuseWhatIsNoLibrary(SQLite::Database& db) {
   if (n != expected.size()) refuseAsForeign();
 }
 
-// The columns a record is read from, in recordAt's order: all but tempo.
-const std::string recordColumns = [] {
+// The table's column names but those given, in the table's order, comma separated.
+std::string columnNamesBut(std::initializer_list<std::string_view> left) {
   std::string names;
   for (const Column& column : tableColumns())
-    if (column.name != "tempo") names += (names.empty() ? "" : ", ") + column.name;
+    if (std::find(left.begin(), left.end(), column.name) == left.end())
+      names += (names.empty() ? "" : ", ") + column.name;
   return names;
-}();
+}
+
+// The columns a record is read from, in recordAt's order: all but tempo, which nothing uses.
+const std::string recordColumns = columnNamesBut({"tempo"});
+// The columns a new record is written to, in append's order: the key is the database's to give.
+const std::string appendColumns = columnNamesBut({"id", "tempo"});
 
 LibraryRecord recordAt(SQLite::Statement& row) {
   LibraryRecord r;
@@ -121,10 +124,7 @@ LibraryStore::~LibraryStore() = default;
 LibraryRowId LibraryStore::append(const LibraryRecord& record) {
   std::string placeholders = "?, ?, ?, ?, ?, ?, ?";
   for (int level = 1; level <= 21; ++level) placeholders += ", ?";
-  SQLite::Statement insert(*db_,
-                           "INSERT INTO \"schema\" (livello, difficolta, stringa, dettaglio, numeri, "
-                           "progressivo, supersimmetrico" +
-                               countColumns() + ") VALUES (" + placeholders + ")");
+  SQLite::Statement insert(*db_, "INSERT INTO \"schema\" (" + appendColumns + ") VALUES (" + placeholders + ")");
   insert.bind(1, record.livello);
   insert.bind(2, record.difficolta);
   insert.bind(3, record.stringa);

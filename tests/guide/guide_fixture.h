@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "guide/guided_solving.h"
+#include "guide/step_case.h"
 #include "model/model_fixture.h"
 #include "platform/explanation_window.h"
 #include "platform/traffic_light_wait.h"
@@ -128,6 +129,12 @@ class GuideTest : public uitest::ModelTest {
   }
 
   void putFixture(Fixture f) { guidetest::putFixture(model, f); }
+  // A step's position, with no colour, hint or explanation of an earlier step left.
+  void putStep(const StepCase& k) {
+    k.put(model);
+    model.clearStepDisplay();
+    frmactivity.shownText.clear();
+  }
   // The language switched by its flag, as the user does, when it is not the one asked.
   void setLanguage(bool italian) {
     if (italian != (grid.language == nivora::italian)) model.cmdlan_Click();

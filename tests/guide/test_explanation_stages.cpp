@@ -105,12 +105,6 @@ std::ostream& operator<<(std::ostream& os, const StepEnd& e) {
 
 class ExplanationStageTest : public GuideTest {
  protected:
-  void put(const StepCase& k) {
-    k.put(model);
-    model.resetCellColours();
-    model.setControlText("txthint", "");
-    frmactivity.shownText.clear();
-  }
   StepEnd end() const {
     StepEnd e{model.control("txthint").text, {}, {}, grid.stepFound};
     for (int c = 0; c < 81; ++c) {
@@ -144,7 +138,7 @@ TEST_F(ExplanationStageTest, TheLastAnswerGivenInAnExplanationDecidesTheStepAsTh
     // The step answered at its own light, without an explanation.
     std::map<bool, StepEnd> plain;
     for (const bool go_ : {true, false}) {
-      put(k);
+      putStep(k);
       // The same answer for a later wait of the step (the X-colours' placements wait again).
       script({go_ ? go() : stop(), go_ ? go() : stop()});
       k.run(guide);
@@ -156,7 +150,7 @@ TEST_F(ExplanationStageTest, TheLastAnswerGivenInAnExplanationDecidesTheStepAsTh
     for (const bool firstGo : {true, false})
       for (const bool lastGo : {true, false}) {
         SCOPED_TRACE(std::string(firstGo ? "go" : "stop") + (lastGo ? " then go" : " then stop"));
-        put(k);
+        putStep(k);
         bool lastGiven = false;
         const std::vector<std::string> stages = explainStages(k, [&](int stage) {
           const bool go_ = stage == 1 ? firstGo : lastGo;
@@ -180,12 +174,12 @@ TEST_F(ExplanationStageTest, EachStageIsWrittenInTheLanguageInForceAtThatStage) 
       SCOPED_TRACE(k.name + (toItalian ? ", English then Italian" : ", Italian then English"));
       // The explanation wholly in the second language.
       setLanguage(toItalian);
-      put(k);
+      putStep(k);
       const std::vector<std::string> wholly = explainStages(k, [this](int) { return go(); });
       ASSERT_GE(wholly.size(), 2u);
       // The language switched while the first stage waits.
       setLanguage(!toItalian);
-      put(k);
+      putStep(k);
       const std::vector<std::string> switched = explainStages(
           k, [this](int stage) { return stage == 1 ? then([this] { model.cmdlan_Click(); }, go()) : go(); });
       ASSERT_GE(switched.size(), 2u);
@@ -264,7 +258,7 @@ TEST_F(ExplanationStageTest, AnExplanationNamesTheDigitsOfItsStepAsItWasAnnounce
   setLanguage(false);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.step.name + " after " + k.change.name + " in " + nivora::cellLabel(k.cell));
-    put(k.step);
+    putStep(k.step);
     const std::vector<std::string> stages = explainStages(
         k.step, [this](int) { return stop(); }, [&] { k.change.make(model, k.cell, k.digits); });
     ASSERT_FALSE(stages.empty());

@@ -108,11 +108,6 @@ struct Made {
 
 class GoCheckTest : public GuideTest {
  protected:
-  void put(const StepCase& k) {
-    k.put(model);
-    model.resetCellColours();
-    model.setControlText("txthint", "");
-  }
   // Runs the step with the given action at its first wait and go at any further one.
   void run(const StepCase& k, std::function<void()> firstWait) {
     script({std::move(firstWait), go(), go(), go()});
@@ -122,7 +117,7 @@ class GoCheckTest : public GuideTest {
   // What the step makes on its position left alone, go at every wait. A cell that took a digit
   // counts as losing its other candidates, as the unique rectangle's fourth corner does.
   Made reference(const StepCase& k) {
-    put(k);
+    putStep(k);
     const auto values = grid.cellValue;
     const auto masks = grid.candidateMask;
     run(k, go());
@@ -203,7 +198,7 @@ TEST_F(GoCheckTest, GoOnAGridThatNoLongerAllowsTheStepMakesNothingAndSaysSo) {
       setLanguage(italian);
       const Made step = reference(k);
       ASSERT_FALSE(step.placed.empty() && step.deleted.empty()) << "the position shows no step";
-      put(k);
+      putStep(k);
       auto valuesAtGo = grid.cellValue;
       auto masksAtGo = grid.candidateMask;
       run(k, then(
@@ -227,7 +222,7 @@ TEST_F(GoCheckTest, GoRefreshesTheMarksWhateverWasLeftToChange) {
   for (const StepCase& k : goStepCases()) {
     SCOPED_TRACE(k.name);
     const Made step = reference(k);
-    put(k);
+    putStep(k);
     run(k, then([&] { takeAway(step); }, go()));
     expectMarksShowTheGrid();
     if (model.pencilEditMode) model.mnuedit_Click();
@@ -282,7 +277,7 @@ TEST_F(GoCheckTest, WhatIsLeftOfAStepIsMadeAndNamedAlone) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    put(k.step);
+    putStep(k.step);
     run(k.step, then(k.duringWait, go()));
     k.expectMade();
     EXPECT_EQ(model.control("txthint").text, k.hint);
@@ -295,7 +290,7 @@ TEST_F(GoCheckTest, AHintCommandWhoseStepNoLongerAppliesEndsOnThatHint) {
   const StepCase intersection = goStepCases()[5];
   ASSERT_EQ(intersection.name, "intersection");
   const Made step = reference(intersection);
-  put(intersection);
+  putStep(intersection);
   const int waitsBefore = light.blocks;
   script({then([&] { takeAway(step); }, go()), stop()});
   guide.mnuposition_Click();
@@ -312,7 +307,7 @@ TEST_F(GoCheckTest, AUniqueRectangleThatWouldNowEmptyACellMakesNothing) {
   for (const StepCase& k : chainAndUniquenessGoCases()) {
     if (k.name.rfind("unique rectangle", 0) != 0) continue;
     SCOPED_TRACE(k.name);
-    put(k);
+    putStep(k);
     int stripped = -1;
     int deleted = 0;
     run(k, then(
