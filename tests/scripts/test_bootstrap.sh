@@ -4,7 +4,9 @@
 # why, and fails. apt-get, sudo and id are stand-ins that record their calls; dpkg-query is a
 # stand-in that hides some packages the way the real one answers for names never installed (each
 # named on standard error, exit 1, the known ones still listed by the real dpkg-query, so every
-# name the bootstrap lists must be a real, installed Debian package).
+# name the bootstrap lists must be a real, installed Debian package). It can also show an installed
+# package as held ("hold ok installed": installed all the same) or one as removed with its
+# configuration files left ("deinstall ok config-files": missing).
 set -uo pipefail
 
 bootstrap="$1"
@@ -22,9 +24,10 @@ listed="$(sed -n '/^packages=(/,/^)/p' "$bootstrap" | grep -v '^ *#' | sed 's/pa
 
 # Stand-ins. $2: packages never installed ("all" = every listed one); $3: how apt fails ("" = it
 # does not, "lock" = another apt holds the lock, "offline" = no network on a machine without
-# package lists); $4: the user id.
+# package lists); $4: the user id; $5: installed packages shown as held; $6: packages shown as
+# removed with their configuration files left.
 make_fakes() {
-  local dir="$1" never="$2" apt_failure="$3" uid="$4"
+  local dir="$1" never="$2" apt_failure="$3" uid="$4" held="$5" removed="$6"
   [ "$never" = all ] && never="$listed"
   mkdir -p "$dir"
   cat >"$dir/dpkg-query" <<EOF
@@ -39,7 +42,12 @@ for a in "\$@"; do
        else known+=("\$a"); fi ;;
   esac
 done
-if [ \${#known[@]} -gt 0 ]; then /usr/bin/dpkg-query "\${options[@]}" "\${known[@]}" || status=\$?; fi
+if [ \${#known[@]} -gt 0 ]; then
+  /usr/bin/dpkg-query "\${options[@]}" "\${known[@]}" >"$dir/listing" || status=\$?
+  for p in $held; do sed -i "s/^\$p install ok installed/\$p hold ok installed/" "$dir/listing"; done
+  for p in $removed; do sed -i "s/^\$p install ok installed/\$p deinstall ok config-files/" "$dir/listing"; done
+  cat "$dir/listing"
+fi
 exit \$status
 EOF
   cat >"$dir/apt-get" <<EOF
@@ -68,6 +76,7 @@ EOF
 
 install="apt-get update -qq;apt-get install -y -qq --no-install-recommends"
 # case | never installed | apt failure | uid | expected apt calls | expected exit | expected output
+# | held | removed
 cases=(
   "none missing||||||"
   "one missing|xdotool|||$install xdotool|0|installing xdotool"
@@ -76,12 +85,14 @@ cases=(
   "not root|libgmock-dev||1000|$install libgmock-dev|0|"
   "apt lock held|wmctrl xdotool|lock||$install wmctrl xdotool|1|could not install wmctrl xdotool.*Could not get lock"
   "no network|qt6-svg-dev|offline||$install qt6-svg-dev|1|could not install qt6-svg-dev.*Unable to locate package qt6-svg-dev"
+  "held packages are installed|||||||qt6-base-dev cmake xvfb|"
+  "held and removed|||1000|$install openbox|0||cmake|openbox"
 )
 
 for entry in "${cases[@]}"; do
-  IFS='|' read -r name never apt_failure uid expected expected_status pattern <<<"$entry"
+  IFS='|' read -r name never apt_failure uid expected expected_status pattern held removed <<<"$entry"
   dir="$work/${name// /_}"
-  make_fakes "$dir" "$never" "$apt_failure" "${uid:-0}"
+  make_fakes "$dir" "$never" "$apt_failure" "${uid:-0}" "$held" "$removed"
   output="$(PATH="$dir:$PATH" "$bootstrap" 2>&1)"
   status=$?
   [ "$status" -eq "${expected_status:-0}" ] || fail "$name: bootstrap exited $status, expected ${expected_status:-0}: $output"
