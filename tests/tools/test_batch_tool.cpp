@@ -317,9 +317,10 @@ std::vector<std::string> partsOf(const std::string& line, const std::string& sta
   return parts;
 }
 
-// A guided line tells how many solutions its puzzle has, as the grading does, and says complete
-// only for a full grid that breaks no rule, whatever grid the steps ended on.
-TEST_F(BatchTool, GuidedRunTellsTheSolutionsAndCallsOnlyASoundFullGridComplete) {
+// A guided line tells how many solutions its puzzle has, as the grading does. Both modes say
+// complete only for a full grid that breaks no rule, whatever grid the steps or the grading ended
+// on; a puzzle that breaks a rule is graded all the same.
+TEST_F(BatchTool, EveryModeCallsOnlyASoundFullGridComplete) {
   const std::string solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
   std::string swapped = solved;  // rows still whole, columns 1 and 2 each with a digit twice
   std::swap(swapped[0], swapped[1]);
@@ -339,6 +340,7 @@ TEST_F(BatchTool, GuidedRunTellsTheSolutionsAndCallsOnlyASoundFullGridComplete) 
        true},
       {"a full grid", solved, 1, true, false},
       {"a full grid with a digit twice in two columns", swapped, 0, false, false},
+      {"81 nines", std::string(81, '9'), 0, false, false},
       {"givens with a digit twice, filled by singles", clashingLastCell, 0, false, true},
       {"givens with a digit twice in the first row", "55" + std::string(79, '.'), 0, false, true},
       {"two solutions", deadlyRectangle, 2, false, false},
@@ -346,11 +348,19 @@ TEST_F(BatchTool, GuidedRunTellsTheSolutionsAndCallsOnlyASoundFullGridComplete) 
   };
   std::string input;
   for (const auto& c : cases) input += c.puzzle + "\n";
-  const ToolRun r = run("--guided '" + writeInput(input).string() + "'");
+  const fs::path file = writeInput(input);
+  const ToolRun r = run("--guided '" + file.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.err;
+  const ToolRun graded = run("'" + file.string() + "'");
+  ASSERT_EQ(graded.exitCode, 0) << graded.err;
   std::istringstream lines(r.out);
+  std::istringstream gradedLines(graded.out);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    std::string gradedLine;
+    ASSERT_TRUE(std::getline(gradedLines, gradedLine));
+    EXPECT_NE(gradedLine.find(",\"complete\":" + std::string(c.complete ? "true" : "false") + ","), std::string::npos)
+        << gradedLine.substr(0, 300);
     std::string line;
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(line.rfind("{\"puzzle\":\"" + c.puzzle + "\",\"solutions\":" + std::to_string(c.solutions) +

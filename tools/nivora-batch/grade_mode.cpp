@@ -1,6 +1,7 @@
 #include "grade_mode.h"
 
 #include "batch/puzzle_entry.h"
+#include "full_and_sound.h"
 #include "grid/puzzle_text.h"
 #include "json_line.h"
 #include "puzzle_loop.h"
@@ -54,7 +55,7 @@ JsonLine gradedPuzzleJson(const std::string& puzzle, const Options& options, Sol
       .field("counts", counts)
       .field("score", static_cast<std::int64_t>(state.stats.difficultyScore))
       .field("detail", state.stats.levelDetail)
-      .field("complete", grid.filledCount == 81)
+      .field("complete", fullAndSound(grid))
       .field("steps", static_cast<int>(state.log.snapshots().size()));
   if (options.withLog) json.field("log", lines);
   if (options.withSnapshots) json.rawField("snapshots", snapshotsJson(state.log.snapshots()));

@@ -4,9 +4,9 @@
 
 #include "batch/batch_context.h"
 #include "grid/grid_state.h"
-#include "grid/house_geometry.h"
 #include "grid/language.h"
 #include "guide/guided_solving.h"
+#include "full_and_sound.h"
 #include "json_line.h"
 #include "model/main_window_model.h"
 #include "model/windowless_services.h"
@@ -91,18 +91,6 @@ class GoLight final : public TrafficLightWait {
   bool explained_ = false;
   int waits_ = 0;
 };
-
-// Every row, column and block of a full grid holds each digit once.
-bool fullAndSound(const GridState& g) {
-  if (g.filledCount < 81) return false;
-  for (const HouseKind kind : houseKinds)
-    for (int house = 0; house < 9; ++house) {
-      int seen = 0;
-      for (int p = 0; p < 9; ++p) seen |= 1 << g.cellValue[houseCell(kind, house, p)];
-      if (seen != 0x3FE) return false;
-    }
-  return true;
-}
 
 std::string gridDigits(const GridState& g) {
   std::string digits;

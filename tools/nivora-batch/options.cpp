@@ -129,6 +129,8 @@ std::string usageText() {
          "By default every puzzle is counted and graded as an opened puzzle is:\n"
          "  {\"puzzle\",\"solutions\",\"solution\",\"level\",\"counts\" (levels 1..21),\"score\",\"detail\",\n"
          "   \"complete\",\"steps\"}\n"
+         "  (\"complete\" here and with --guided: the grid ended on is full and breaks no rule; a puzzle\n"
+         "  that breaks a rule is graded all the same)\n"
          "  --log        add \"log\": the activity log's lines\n"
          "  --snapshots  add \"snapshots\": the grid and candidate masks before every step\n"
          "  --lang it    write the log in Italian (en: English, the default)\n"
