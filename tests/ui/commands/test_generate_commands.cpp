@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -347,8 +348,13 @@ TEST_F(ContinuousTest, AStoreThatWaitsForTheLibraryLetsTheWindowAnswer) {
     CallbackPump pump;
     bool held = false;
     int waits = 0;
+    // Between two puzzles the grid holds a new puzzle at every call; a second call on the same one
+    // comes from inside a wait to store it.
+    std::array<std::string, 82> lastSeen{};
     pump.run = [&] {
-      if (!held) return;
+      const bool samePuzzle = grid.puzzleCells == lastSeen;
+      lastSeen = grid.puzzleCells;
+      if (!held || !samePuzzle) return;
       ++waits;
       if (answer == Answer::lockGiven) {
         holder.exec("ROLLBACK");
@@ -360,7 +366,6 @@ TEST_F(ContinuousTest, AStoreThatWaitsForTheLibraryLetsTheWindowAnswer) {
       }
     };
     generating.betweenPuzzles.chosen = &pump;
-    // The lock is taken once the first puzzle is made, before it is stored.
     holder.exec("BEGIN EXCLUSIVE");
     held = true;
     messages.shown.clear();
