@@ -88,6 +88,9 @@ void throwLibraryFailure(const std::string& path, SQLite::Database& db, const SQ
   const int code = failure.getErrorCode();
   if ((code & 0xFF) == SQLITE_NOTADB && hasDatabaseHeader(path))
     throw LibraryFailure(damagedLibraryText, SQLITE_CORRUPT);
+  // Kept whole: the caller can then put the file back to its last complete state.
+  if (failure.getExtendedErrorCode() == SQLITE_READONLY_ROLLBACK)
+    throw LibraryFailure(failure.what(), SQLITE_READONLY_ROLLBACK);
   throw LibraryFailure(failure.what(), code,
                        systemErrnoOf(path, code, failure.getExtendedErrorCode(), sqlite3_system_errno(db.getHandle())));
 }

@@ -18,7 +18,8 @@ bool isBusyFailure(const SQLite::Exception& failure);
 
 // Throws `failure` of a statement on `db`, the connection to `path`, as a LibraryFailure with the
 // system's reason where there is one; a file that begins as a database but cannot be read as one
-// is damaged.
+// is damaged. A file that a connection which writes nothing cannot read because a writer ended in
+// the middle of a change fails with the code SQLITE_READONLY_ROLLBACK itself.
 [[noreturn]] void throwLibraryFailure(const std::string& path, SQLite::Database& db, const SQLite::Exception& failure);
 
 // Runs `body` as one transaction that takes the write lock at once: a failure anywhere, the commit

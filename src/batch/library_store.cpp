@@ -113,6 +113,20 @@ LibraryStore::~LibraryStore() = default;
 int LibraryStore::tryMs() const { return std::min({libraryTryMs, waits_.readMs, waits_.storeMs}); }
 
 bool LibraryStore::holdsOurLibrary() const {
+  try {
+    return checkedOnConnectionThatWritesNothing();
+  } catch (const LibraryFailure& failure) {
+    if (failure.getErrorCode() != SQLITE_READONLY_ROLLBACK) throw;
+  }
+  // A writer (this program killed in the middle of storing a record, say) left a change half made:
+  // the file is put back to its last complete state, as every reader of the database does, and
+  // then checked.
+  const std::unique_ptr<SQLite::Database> recovery = connectLibraryFile(path_, SQLITE_OPEN_READWRITE, tryMs());
+  waited(*recovery, waits_.storeMs, [&] { holdsNothing(*recovery); });
+  return checkedOnConnectionThatWritesNothing();
+}
+
+bool LibraryStore::checkedOnConnectionThatWritesNothing() const {
   // Nothing this connection does writes into the file, not even the log of changes that another
   // program left pending beside it.
   const std::unique_ptr<SQLite::Database> probe = connectLibraryFile(path_, SQLITE_OPEN_READONLY, tryMs());

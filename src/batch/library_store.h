@@ -13,8 +13,7 @@
 
 namespace SQLite {
 class Database;
-class Exception;
-}  // namespace SQLite
+}
 
 namespace nivora {
 
@@ -110,8 +109,10 @@ class LibraryStore {
   // How long one try waits for a lock.
   int tryMs() const;
   // Checks the file on a connection of its own that writes nothing: true when it holds a library of
-  // this program, false when it holds nothing at all; else refuses it.
+  // this program, false when it holds nothing at all; else refuses it. A change that a writer left
+  // half made is first undone.
   bool holdsOurLibrary() const;
+  bool checkedOnConnectionThatWritesNothing() const;
   // Makes the table and its index in a file that holds nothing, unless another program has
   // written into it meanwhile.
   void createLibrary();

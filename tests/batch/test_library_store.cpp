@@ -329,6 +329,30 @@ TEST_F(LibraryStoreTest, UsesALibraryOfAnEarlierBuildAndMakesOneInAFileThatHolds
   }
 }
 
+// A program killed in the middle of storing records (a second Ctrl-C, say) leaves its change half
+// made beside the file: the library is put back to its last complete state and used.
+TEST_F(LibraryStoreTest, ALibraryAWriterLeftInTheMiddleOfAChangeIsUsedAsItWasBefore) {
+  const LibraryRowId first = LibraryStore(path_).append(exampleRecord());
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    SQLite::Database db(path_, SQLite::OPEN_READWRITE);
+    db.exec("PRAGMA cache_size = 1");  // the change reaches the file before its end
+    db.exec("BEGIN");
+    for (int n = 0; n < 300; ++n)
+      db.exec("INSERT INTO \"schema\" (livello, dettaglio) VALUES (7, '" + std::string(500, 'x') + "')");
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(writer, &status, 0);
+  ASSERT_TRUE(fs::exists(path_ + "-journal")) << "the writer left nothing half made";
+  LibraryStore store(path_);
+  EXPECT_EQ(store.levelIds(7), std::vector<LibraryRowId>{first});
+  const LibraryRowId second = store.append(exampleRecord());
+  EXPECT_EQ(store.levelIds(7), (std::vector<LibraryRowId>{first, second}));
+  EXPECT_EQ(librarytest::integrityCheck(path_), "ok");
+}
+
 // The first record a store adds gives the table its index in the same transaction: when the file
 // refuses the record, neither is written.
 TEST_F(LibraryStoreTest, AFirstStoreTheFileRefusesLeavesItAsItWas) {
