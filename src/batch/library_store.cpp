@@ -4,14 +4,21 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <string_view>
 #include <thread>
 
+#include "batch/library_connection.h"
+#include "batch/library_error.h"
+
 namespace nivora {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Column {
   std::string name;
@@ -27,47 +34,26 @@ std::vector<Column> tableColumns() {
   return columns;
 }
 
-std::string createTableStatement() {
+// The table's definition as the database keeps it in its catalogue, as every build of this program
+// has made it.
+std::string tableDefinition() {
   std::string definitions;
   for (const Column& column : tableColumns())
     definitions += (definitions.empty() ? "" : ", ") + column.name + " " + column.type +
                    (column.name == "id" ? " PRIMARY KEY" : "");
-  return "CREATE TABLE IF NOT EXISTS \"schema\" (" + definitions + ")";
+  return "CREATE TABLE \"schema\" (" + definitions + ")";
 }
 
-[[noreturn]] void refuseAsDamaged() { throw SQLite::Exception("the library file is damaged", SQLITE_CORRUPT); }
-[[noreturn]] void refuseAsForeign() {
-  throw SQLite::Exception("the file is not a library of this program", SQLITE_NOTADB);
-}
+const char* const createIndexStatement =
+    "CREATE INDEX IF NOT EXISTS schema_livello ON \"schema\" (livello, difficolta DESC)";
 
-// A file whose pages fail the check, or whose table is not the one this program makes (other
-// columns, a view in its place, a trigger that would act on every record stored), is refused
-// before anything is written into it. A file without the table is a new library.
-void refuseWhatIsNoLibrary(SQLite::Database& db) {
-  SQLite::Statement check(db, "PRAGMA quick_check");
-  if (!check.executeStep() || check.getColumn(0).getString() != "ok") refuseAsDamaged();
+[[noreturn]] void refuseAsDamaged() { throw LibraryFailure(damagedLibraryText, SQLITE_CORRUPT); }
+[[noreturn]] void refuseAsForeign() { throw LibraryFailure(foreignFileText, SQLITE_NOTADB); }
 
-  SQLite::Statement objects(db, "SELECT type FROM sqlite_master WHERE tbl_name = 'schema' COLLATE NOCASE");
-  bool table = false;
-  while (objects.executeStep()) {
-    const std::string type = objects.getColumn(0).getString();
-    if (type == "table")
-      table = true;
-    else if (type != "index")
-      refuseAsForeign();
-  }
-  if (!table) return;
-
-  const std::vector<Column> expected = tableColumns();
-  SQLite::Statement columns(db, "PRAGMA table_info(\"schema\")");
-  std::size_t n = 0;
-  for (; columns.executeStep(); ++n) {
-    const bool key = columns.getColumn(5).getInt() != 0;
-    if (n >= expected.size() || columns.getColumn(1).getString() != expected[n].name ||
-        columns.getColumn(2).getString() != expected[n].type || key != (expected[n].name == "id"))
-      refuseAsForeign();
-  }
-  if (n != expected.size()) refuseAsForeign();
+bool holdsNothing(SQLite::Database& db) {
+  SQLite::Statement objects(db, "SELECT COUNT(*) FROM sqlite_master");
+  objects.executeStep();
+  return objects.getColumn(0).getInt() == 0;
 }
 
 // The table's column names but those given, in the table's order, comma separated.
@@ -104,98 +90,195 @@ LibraryStore::LibraryStore(const std::string& path, int busyTimeoutMs)
     : LibraryStore(path, busyTimeoutMs, libraryInsertRetryFactor * busyTimeoutMs) {}
 
 LibraryStore::LibraryStore(const std::string& path, int busyTimeoutMs, int insertRetryMs)
-    : insertRetryMs_(insertRetryMs) {
-  try {
-    db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
-    refuseWhatIsNoLibrary(*db_);
-    db_->exec(createTableStatement());
-    db_->exec("CREATE INDEX IF NOT EXISTS schema_livello ON \"schema\" (livello, difficolta DESC)");
-  } catch (const SQLite::Exception& failure) {
-    // The database's own words for these ("database disk image is malformed", "file is not a
-    // database") become the library's.
-    if ((failure.getErrorCode() & 0xFF) == SQLITE_CORRUPT) refuseAsDamaged();
-    if ((failure.getErrorCode() & 0xFF) == SQLITE_NOTADB) refuseAsForeign();
-    throw;
+    : LibraryStore(path, LibraryWaits{busyTimeoutMs, insertRetryMs, {}}) {}
+
+LibraryStore::LibraryStore(const std::string& path, LibraryWaits waits) : path_(path), waits_(std::move(waits)) {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(path_, ignored);
+  // The database would read a folder until a read fails, and a pipe or a device, which is no
+  // library file either, perhaps for ever.
+  if (fs::is_directory(status)) throw LibraryFailure("unable to open database file", SQLITE_CANTOPEN, EISDIR);
+  if (fs::exists(status) && !fs::is_regular_file(status)) refuseAsForeign();
+  const bool fresh = !fs::exists(status) || (fs::is_regular_file(status) && fs::file_size(path_, ignored) == 0);
+  if (!fresh && holdsOurLibrary()) {
+    db_ = connectLibraryFile(path_, SQLITE_OPEN_READWRITE, tryMs());
+    return;
   }
+  db_ = connectLibraryFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, tryMs());
+  createLibrary();
 }
 
 LibraryStore::~LibraryStore() = default;
 
-LibraryRowId LibraryStore::append(const LibraryRecord& record) {
-  std::string placeholders = "?, ?, ?, ?, ?, ?, ?";
-  for (int level = 1; level <= 21; ++level) placeholders += ", ?";
-  SQLite::Statement insert(*db_, "INSERT INTO \"schema\" (" + appendColumns + ") VALUES (" + placeholders + ")");
-  insert.bind(1, record.livello);
-  insert.bind(2, record.difficolta);
-  insert.bind(3, record.stringa);
-  insert.bind(4, record.dettaglio);
-  insert.bind(5, record.numeri);
-  insert.bind(6, record.progressivo);
-  // Without the mirror option the field stays empty.
-  if (record.supersimmetrico.empty())
-    insert.bind(7);
-  else
-    insert.bind(7, record.supersimmetrico);
-  for (int level = 1; level <= 21; ++level) insert.bind(7 + level, record.f[level]);
+int LibraryStore::tryMs() const { return std::min({libraryTryMs, waits_.readMs, waits_.storeMs}); }
 
-  // A busy insert stored nothing (it is its own transaction), so trying it again cannot store it
-  // twice.
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(insertRetryMs_);
+bool LibraryStore::holdsOurLibrary() const {
+  try {
+    return checkedOnConnectionThatWritesNothing();
+  } catch (const LibraryFailure& failure) {
+    if (failure.getErrorCode() != SQLITE_READONLY_ROLLBACK) throw;
+  }
+  // A writer (this program killed in the middle of storing a record, say) left a change half made:
+  // the file is put back to its last complete state, as every reader of the database does, and
+  // then checked.
+  const std::unique_ptr<SQLite::Database> recovery = connectLibraryFile(path_, SQLITE_OPEN_READWRITE, tryMs());
+  waited(*recovery, waits_.storeMs, [&] { holdsNothing(*recovery); });
+  return checkedOnConnectionThatWritesNothing();
+}
+
+bool LibraryStore::checkedOnConnectionThatWritesNothing() const {
+  // Nothing this connection does writes into the file, not even the log of changes that another
+  // program left pending beside it.
+  const std::unique_ptr<SQLite::Database> probe = connectLibraryFile(path_, SQLITE_OPEN_READONLY, tryMs());
+  bool holds = false;
+  waited(*probe, waits_.storeMs, [&] {
+    // The full check: the quick one does not see an index that disagrees with its table.
+    SQLite::Statement check(*probe, "PRAGMA integrity_check");
+    if (!check.executeStep() || check.getColumn(0).getString() != "ok") refuseAsDamaged();
+    holds = !holdsNothing(*probe);
+    if (!holds) return;
+    // The table as this program makes it, word for word: no constraint, default or key of another
+    // program that could refuse or change a record; beside it only indexes that refuse nothing.
+    SQLite::Statement objects(*probe,
+                              "SELECT type, name, sql FROM sqlite_master WHERE tbl_name = 'schema' COLLATE NOCASE");
+    bool table = false;
+    while (objects.executeStep()) {
+      const std::string type = objects.getColumn(0).getString();
+      if (type == "table" && objects.getColumn(1).getString() == "schema" &&
+          objects.getColumn(2).getString() == tableDefinition())
+        table = true;
+      else if (type != "index")
+        refuseAsForeign();
+    }
+    if (!table) refuseAsForeign();
+    SQLite::Statement indexes(*probe, "PRAGMA index_list(\"schema\")");
+    while (indexes.executeStep())
+      if (indexes.getColumn(2).getInt() != 0) refuseAsForeign();  // a unique index
+  });
+  return holds;
+}
+
+void LibraryStore::createLibrary() {
+  bool created = false;
+  waited(*db_, waits_.storeMs, [&] {
+    inTransaction(*db_, [&] {
+      // Another program may have written into the file since it was seen empty.
+      if (!holdsNothing(*db_)) return;
+      db_->exec(tableDefinition());
+      db_->exec(createIndexStatement);
+      created = true;
+    });
+  });
+  if (!created && !holdsOurLibrary()) refuseAsForeign();
+  indexed_ = created;
+}
+
+void LibraryStore::waited(SQLite::Database& db, int totalMs, const std::function<void()>& operation) const {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(totalMs);
   for (;;) {
     try {
-      insert.exec();
-      return db_->getLastInsertRowid();
+      operation();
+      return;
     } catch (const SQLite::Exception& failure) {
-      const int code = failure.getErrorCode() & 0xFF;
-      if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= giveUp) throw;
+      if (dynamic_cast<const LibraryFailure*>(&failure) || !isBusyFailure(failure) ||
+          std::chrono::steady_clock::now() >= giveUp)
+        throwLibraryFailure(path_, db, failure);
     }
-    insert.tryReset();
+    if (waits_.betweenTries && !waits_.betweenTries())
+      throw LibraryFailure("the wait for the library was stopped", SQLITE_INTERRUPT);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));  // lets the holder finish
   }
 }
 
+LibraryRowId LibraryStore::append(const LibraryRecord& record) {
+  std::string placeholders = "?, ?, ?, ?, ?, ?, ?";
+  for (int level = 1; level <= 21; ++level) placeholders += ", ?";
+  const std::string statement = "INSERT INTO \"schema\" (" + appendColumns + ") VALUES (" + placeholders + ")";
+  LibraryRowId id = 0;
+  // A busy try stored nothing (it is one transaction), so trying again cannot store it twice.
+  waited(*db_, waits_.storeMs, [&] {
+    inTransaction(*db_, [&] {
+      if (!indexed_) db_->exec(createIndexStatement);
+      SQLite::Statement insert(*db_, statement);
+      insert.bind(1, record.livello);
+      insert.bind(2, record.difficolta);
+      insert.bind(3, record.stringa);
+      insert.bind(4, record.dettaglio);
+      insert.bind(5, record.numeri);
+      insert.bind(6, record.progressivo);
+      // Without the mirror option the field stays empty.
+      if (record.supersimmetrico.empty())
+        insert.bind(7);
+      else
+        insert.bind(7, record.supersimmetrico);
+      for (int level = 1; level <= 21; ++level) insert.bind(7 + level, record.f[level]);
+      insert.exec();
+      id = db_->getLastInsertRowid();
+    });
+  });
+  indexed_ = true;
+  return id;
+}
+
 std::optional<LibraryRecord> LibraryStore::get(LibraryRowId id) const {
-  SQLite::Statement query(*db_, "SELECT " + recordColumns + " FROM \"schema\" WHERE id = ?");
-  query.bind(1, static_cast<std::int64_t>(id));
-  if (!query.executeStep()) return std::nullopt;
-  return recordAt(query);
+  std::optional<LibraryRecord> record;
+  waited(*db_, waits_.readMs, [&] {
+    SQLite::Statement query(*db_, "SELECT " + recordColumns + " FROM \"schema\" WHERE id = ?");
+    query.bind(1, static_cast<std::int64_t>(id));
+    record = query.executeStep() ? std::optional(recordAt(query)) : std::nullopt;
+  });
+  return record;
 }
 
 std::vector<LibraryRecord> LibraryStore::selectLevel(std::int32_t livello) const {
-  SQLite::Statement query(
-      *db_, "SELECT " + recordColumns + " FROM \"schema\" WHERE livello = ? ORDER BY difficolta DESC, id");
-  query.bind(1, livello);
   std::vector<LibraryRecord> records;
-  while (query.executeStep()) records.push_back(recordAt(query));
+  waited(*db_, waits_.readMs, [&] {
+    SQLite::Statement query(
+        *db_, "SELECT " + recordColumns + " FROM \"schema\" WHERE livello = ? ORDER BY difficolta DESC, id");
+    query.bind(1, livello);
+    records.clear();
+    while (query.executeStep()) records.push_back(recordAt(query));
+  });
   return records;
 }
 
 std::vector<LibraryRowId> LibraryStore::levelIds(std::int32_t livello) const {
-  SQLite::Statement query(*db_, "SELECT id FROM \"schema\" WHERE livello = ? ORDER BY difficolta DESC, id");
-  query.bind(1, livello);
   std::vector<LibraryRowId> ids;
-  while (query.executeStep()) ids.push_back(query.getColumn(0).getInt64());
+  waited(*db_, waits_.readMs, [&] {
+    SQLite::Statement query(*db_, "SELECT id FROM \"schema\" WHERE livello = ? ORDER BY difficolta DESC, id");
+    query.bind(1, livello);
+    ids.clear();
+    while (query.executeStep()) ids.push_back(query.getColumn(0).getInt64());
+  });
   return ids;
 }
 
 int LibraryStore::countLevel(std::int32_t livello) const {
-  SQLite::Statement query(*db_, "SELECT COUNT(*) FROM \"schema\" WHERE livello = ?");
-  query.bind(1, livello);
-  query.executeStep();
-  return query.getColumn(0).getInt();
+  int count = 0;
+  waited(*db_, waits_.readMs, [&] {
+    SQLite::Statement query(*db_, "SELECT COUNT(*) FROM \"schema\" WHERE livello = ?");
+    query.bind(1, livello);
+    query.executeStep();
+    count = query.getColumn(0).getInt();
+  });
+  return count;
 }
 
 bool LibraryStore::updateGrade(LibraryRowId id, std::int32_t livello, std::int32_t difficolta,
                                const std::string& dettaglio, const std::array<std::int32_t, 22>& counts) {
   std::string assignments = "livello = ?, difficolta = ?, dettaglio = ?";
   for (int level = 1; level <= 21; ++level) assignments += ", f" + std::to_string(level) + " = ?";
-  SQLite::Statement update(*db_, "UPDATE \"schema\" SET " + assignments + " WHERE id = ?");
-  update.bind(1, livello);
-  update.bind(2, difficolta);
-  update.bind(3, dettaglio);
-  for (int level = 1; level <= 21; ++level) update.bind(3 + level, counts[level]);
-  update.bind(25, static_cast<std::int64_t>(id));
-  return update.exec() == 1;
+  bool updated = false;
+  waited(*db_, waits_.readMs, [&] {
+    SQLite::Statement update(*db_, "UPDATE \"schema\" SET " + assignments + " WHERE id = ?");
+    update.bind(1, livello);
+    update.bind(2, difficolta);
+    update.bind(3, dettaglio);
+    for (int level = 1; level <= 21; ++level) update.bind(3 + level, counts[level]);
+    update.bind(25, static_cast<std::int64_t>(id));
+    updated = update.exec() == 1;
+  });
+  return updated;
 }
 
 }  // namespace nivora

@@ -4,9 +4,11 @@
 // puzzle loaded from the library; none is ever deleted.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SQLite {
@@ -18,14 +20,28 @@ namespace nivora {
 // The library file, kept in the program's folder.
 inline constexpr const char* libraryFileName = "schemigenerati.db";
 
-// How long every connection waits for another program's lock on the file before it gives up:
-// generation, a grade write-back and a browser shared with another program wait instead of failing.
+// How long a read or a grade write-back waits for another program's lock on the file before it
+// gives up: generation, a grade write-back and a browser shared with another program wait instead
+// of failing.
 inline constexpr int libraryBusyTimeoutMs = 5000;
 
-// Under several writers one wait may run out while others keep taking the file in turn; a new
-// record is then tried again, until this many times the wait has passed (a minute for the
-// library's own wait), so that a generated puzzle is not lost to a busy file.
+// Under several writers one wait may run out while others keep taking the file in turn; opening the
+// file and storing a new record wait this many times as long (a minute for the library's own
+// wait), so that a generated puzzle is not lost to a busy file.
 inline constexpr int libraryInsertRetryFactor = 12;
+
+// Every wait for a lock is made of tries this long, so that between two of them a stop request is
+// seen and a window answers its input.
+inline constexpr int libraryTryMs = 100;
+
+// How long the library waits for another program's lock, and what happens between two tries.
+struct LibraryWaits {
+  int readMs = libraryBusyTimeoutMs;                              // a read or a grade write-back
+  int storeMs = libraryInsertRetryFactor * libraryBusyTimeoutMs;  // the open and a new record
+  // Called between two tries of a wait (a window lets its events through); false ends the wait,
+  // which then fails as stopped. None: the wait goes on until its time has passed.
+  std::function<bool()> betweenTries;
+};
 
 using LibraryRowId = std::int64_t;
 
@@ -46,19 +62,29 @@ struct LibraryRecord {
 
 class LibraryStore {
  public:
-  // Opens the library file, creating the file and the table when missing. Throws SQLite::Exception
-  // (a std::runtime_error; libraryErrorOf tells its kind) when the file cannot be opened or created.
-  // Every statement waits up to busyTimeoutMs for a lock another connection holds; a new record
-  // is tried again for up to libraryInsertRetryFactor times as long.
+  // Opens the library file. An absent or empty file, or a database that holds nothing, becomes a
+  // new library with its table; any other file is first checked on a connection that writes nothing
+  // (the database's full check, the table as this program makes it) and refused, left as it was,
+  // when it is damaged or no library of this program. Throws a LibraryFailure (libraryErrorOf tells
+  // its kind) when the file cannot be opened, created or used.
+  LibraryStore(const std::string& path, LibraryWaits waits);
+  // The same, waiting busyTimeoutMs for a read and libraryInsertRetryFactor times as long for the
+  // open and a new record.
   explicit LibraryStore(const std::string& path, int busyTimeoutMs = libraryBusyTimeoutMs);
-  // The same, with a limit of its own for trying a new record again.
+  // The same, with a limit of its own for the open and a new record.
   LibraryStore(const std::string& path, int busyTimeoutMs, int insertRetryMs);
   ~LibraryStore();
   LibraryStore(const LibraryStore&) = delete;
   LibraryStore& operator=(const LibraryStore&) = delete;
 
-  // Adds a complete record (its id is ignored) and returns the id given to it. A busy file is tried
-  // again until the record is stored or the insert retry limit has passed.
+  // What happens between two tries of every wait from now on.
+  void setBetweenTries(std::function<bool()> betweenTries) { waits_.betweenTries = std::move(betweenTries); }
+  const std::function<bool()>& betweenTries() const { return waits_.betweenTries; }
+
+  // Adds a complete record (its id is ignored) and returns the id given to it. The first record a
+  // store adds also gives the table its index (a library of an earlier build may lack it), in the
+  // same transaction: a file that refuses either is left as it was. A busy file is tried again
+  // until the record is stored or the store's wait has passed.
   LibraryRowId append(const LibraryRecord& record);
 
   // The record with this id, or nothing when there is none.
@@ -77,8 +103,24 @@ class LibraryStore {
                    const std::array<std::int32_t, 22>& counts);
 
  private:
+  // Runs `operation` until it meets no lock of another program, or `totalMs` has passed, or the
+  // wait is stopped; any failure leaves as a LibraryFailure.
+  void waited(SQLite::Database& db, int totalMs, const std::function<void()>& operation) const;
+  // How long one try waits for a lock.
+  int tryMs() const;
+  // Checks the file on a connection of its own that writes nothing: true when it holds a library of
+  // this program, false when it holds nothing at all; else refuses it. A change that a writer left
+  // half made is first undone.
+  bool holdsOurLibrary() const;
+  bool checkedOnConnectionThatWritesNothing() const;
+  // Makes the table and its index in a file that holds nothing, unless another program has
+  // written into it meanwhile.
+  void createLibrary();
+
+  std::string path_;
+  LibraryWaits waits_;
   std::unique_ptr<SQLite::Database> db_;
-  int insertRetryMs_;
+  bool indexed_ = false;  // the table's index is known to be there
 };
 
 }  // namespace nivora

@@ -13,6 +13,7 @@
 #include "model/main_window_model.h"
 #include "model/main_window_texts.h"
 #include "platform/cell_box_display.h"
+#include "platform/event_pump.h"
 #include "platform/generation_windows.h"
 #include "platform/message_box.h"
 #include "platform/progress_text.h"
@@ -132,6 +133,12 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   GeneratorServices services = generatorServices(boxes, option);
   services.progress = &reduction;
   StopRequest endRun;
+  // While another program holds the library, the window answers between two tries of a store, and
+  // the end of the run or the program's close ends the wait.
+  const BetweenTriesScope waiting(generate.library, [&] {
+    generate.betweenPuzzles.processPendingEvents();
+    return !generate.stop.requested() && !endRun.requested();
+  });
   ContinuousServices continuous{services, generate.clock, *store, &progress, {}};
   continuous.betweenPuzzles = &generate.betweenPuzzles;
   continuous.endRun = &endRun;
@@ -152,7 +159,8 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   }
   runEnd_ = nullptr;
   continuousRunning_ = false;
-  if (refused) messageBox().show(generationStoppedText(grid_.language, *refused));
+  if (refused && refused->kind != LibraryError::Kind::stopped)
+    messageBox().show(generationStoppedText(grid_.language, *refused));
   return outcome;
 }
 

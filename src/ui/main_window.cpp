@@ -149,6 +149,7 @@ MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWin
 MainWindow::~MainWindow() {
   if (model_->context().pump == computationPump_.get()) model_->context().pump = nullptr;
   model_->setObserver(nullptr);
+  library_->setBetweenTries(nullptr);
   delete browser_;  // both read the model
   delete log_;
 }
@@ -168,6 +169,12 @@ void MainWindow::build() {
   // label), unless the caller gave it a pump of its own.
   computationPump_ = std::make_unique<QtEventPump>();
   if (!model_->context().pump) model_->context().pump = computationPump_.get();
+  // A wait for another program's lock on the library lets the window paint, as a computation does,
+  // and the program's close ends it.
+  library_->setBetweenTries([this] {
+    computationPump_->processPendingEvents();
+    return !generate_->stop.requested();
+  });
 
   buildMenus();
   buildToolbars();

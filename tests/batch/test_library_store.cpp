@@ -1,5 +1,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -163,30 +165,110 @@ TEST_F(LibraryStoreTest, StoresTextsVerbatim) {
   EXPECT_EQ(store.countLevel(0), 1);
 }
 
-TEST_F(LibraryStoreTest, ReportsAFileThatCannotBeOpenedWithItsKind) {
+// Why a file cannot be used comes with the system's reason where the system gave one.
+TEST_F(LibraryStoreTest, ReportsAFileThatCannotBeOpenedWithItsKindAndTheSystemsReason) {
   fs::create_directories(dir_ / "folder" / libraryFileName);
   std::ofstream(dir_ / "text") << std::string(200, 'x');
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
   const struct {
     const char* name;
     fs::path path;
     LibraryError::Kind kind;
+    std::string text;  // the detail and the system's reason
   } cases[] = {
-      {"a missing folder", dir_ / "no-such-folder" / libraryFileName, LibraryError::Kind::cannotOpen},
-      {"a folder of the file's name", dir_ / "folder" / libraryFileName, LibraryError::Kind::cannotOpen},
-      {"a text file", dir_ / "text", LibraryError::Kind::notALibrary},
+      {"a missing folder", dir_ / "no-such-folder" / libraryFileName, LibraryError::Kind::cannotOpen,
+       "unable to open database file: No such file or directory"},
+      {"a folder of the file's name", dir_ / "folder" / libraryFileName, LibraryError::Kind::cannotOpen,
+       "unable to open database file: Is a directory"},
+      {"a name too long", dir_ / (std::string(300, 'n') + ".db"), LibraryError::Kind::cannotOpen,
+       "unable to open database file: File name too long"},
+      {"a text file", dir_ / "text", LibraryError::Kind::notALibrary, "the file is not a library of this program"},
+      {"a pipe", dir_ / "fifo", LibraryError::Kind::notALibrary, "the file is not a library of this program"},
   };
   for (const auto& c : cases) {
     try {
       LibraryStore store(c.path.string());
       ADD_FAILURE() << c.name << ": opened";
     } catch (const std::runtime_error& failure) {
-      EXPECT_EQ(libraryErrorOf(failure).kind, c.kind) << c.name << ": " << failure.what();
+      const LibraryError error = libraryErrorOf(failure);
+      EXPECT_EQ(error.kind, c.kind) << c.name << ": " << failure.what();
+      EXPECT_EQ(error.text(), c.text) << c.name;
     }
   }
 }
 
-// A file whose pages fail the check, or that holds no library of this program, is refused before
-// anything is written into it.
+// What a user who may not write there meets, tried in a child process that gives up the
+// administrator's rights (the tests run as root, whom no permission stops).
+TEST_F(LibraryStoreTest, PermissionErrorsCarryTheSystemsReason) {
+  const auto all = fs::perms::all;
+  const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto searchable = readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const auto libraryIn = [&](const std::string& folder, fs::perms folderRights, fs::perms fileRights) {
+    const fs::path dir = dir_ / folder;
+    fs::create_directories(dir);
+    const std::string path = (dir / libraryFileName).string();
+    { const LibraryStore made(path); }
+    fs::permissions(path, fileRights);
+    fs::permissions(dir, folderRights);
+    return path;
+  };
+  fs::create_directories(dir_ / "locked-empty");
+  fs::permissions(dir_ / "locked-empty", searchable);
+  const struct {
+    const char* what;
+    std::string path;
+    bool append;  // else: the open alone
+    LibraryError::Kind kind;
+    std::string text;
+  } cases[] = {
+      {"a file no one may read", libraryIn("closed", all, fs::perms::none), false, LibraryError::Kind::cannotOpen,
+       "unable to open database file: Permission denied"},
+      {"a new file in a folder that cannot be written", (dir_ / "locked-empty" / libraryFileName).string(), false,
+       LibraryError::Kind::cannotOpen, "unable to open database file: Permission denied"},
+      {"a writable library in a folder that cannot be written", libraryIn("locked", searchable, all), true,
+       LibraryError::Kind::readOnly, "attempt to write a readonly database: Permission denied"},
+      {"a library file that cannot be written", libraryIn("read-only", all, readable), true,
+       LibraryError::Kind::readOnly, "attempt to write a readonly database: Permission denied"},
+  };
+  const std::string withoutRights = "the rights could not be given up";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ends[0]);
+      std::string answer = withoutRights;
+      if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+        try {
+          LibraryStore store(c.path);
+          if (c.append) store.append(exampleRecord());
+          answer = "used";
+        } catch (const std::exception& failure) {
+          const LibraryError error = libraryErrorOf(failure);
+          answer = std::to_string(static_cast<int>(error.kind)) + " " + error.text();
+        }
+      }
+      const ssize_t written = ::write(ends[1], answer.data(), answer.size());
+      ::_exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+    }
+    ::close(ends[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+      answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (answer == withoutRights) GTEST_SKIP() << "this system lets no process give up its rights";
+    EXPECT_EQ(answer, std::to_string(static_cast<int>(c.kind)) + " " + c.text);
+  }
+  for (const char* folder : {"closed", "locked-empty", "locked", "read-only"}) fs::permissions(dir_ / folder, all);
+}
+
+// A file whose pages fail the full check, or that holds no library of this program, is refused on
+// a connection that writes nothing: the file and the log of changes beside it stay as they were.
 TEST_F(LibraryStoreTest, RefusesADamagedFileOrOneThatHoldsNoLibraryAndLeavesItAsItWas) {
   int n = 0;
   for (const librarytest::UnusableLibrary& c : librarytest::unusableLibraries()) {
@@ -194,7 +276,10 @@ TEST_F(LibraryStoreTest, RefusesADamagedFileOrOneThatHoldsNoLibraryAndLeavesItAs
     const std::string path = (dir_ / ("unusable-" + std::to_string(++n) + ".db")).string();
     c.make(path);
     EXPECT_EQ(librarytest::integrityCheck(path) == "ok", !c.damaged);
-    const std::string before = librarytest::fileBytes(path);
+    if (c.slipsPastQuickCheck) {
+      EXPECT_EQ(librarytest::quickCheck(path), "ok");
+    }
+    const std::string before = librarytest::libraryBytes(path);
     try {
       LibraryStore store(path);
       store.append(exampleRecord());
@@ -202,10 +287,87 @@ TEST_F(LibraryStoreTest, RefusesADamagedFileOrOneThatHoldsNoLibraryAndLeavesItAs
     } catch (const std::runtime_error& failure) {
       const LibraryError error = libraryErrorOf(failure);
       EXPECT_EQ(error.kind, c.damaged ? LibraryError::Kind::damaged : LibraryError::Kind::notALibrary);
-      EXPECT_EQ(error.detail, c.damaged ? "the library file is damaged" : "the file is not a library of this program");
+      EXPECT_EQ(error.text(), c.damaged ? "the library file is damaged" : "the file is not a library of this program");
     }
-    EXPECT_TRUE(librarytest::fileBytes(path) == before) << "the file was written";
+    EXPECT_TRUE(librarytest::libraryBytes(path) == before) << "the file was written";
   }
+}
+
+// Libraries made by earlier builds (the same table, with or without its index), an empty file and
+// a database with nothing in it are all used; the first record stored gives the table its index.
+TEST_F(LibraryStoreTest, UsesALibraryOfAnEarlierBuildAndMakesOneInAFileThatHoldsNothing) {
+  const std::string earlierTable = librarytest::libraryTable("tempo TEXT").insert(13, "IF NOT EXISTS ");
+  const std::string earlierIndex = "CREATE INDEX IF NOT EXISTS schema_livello ON \"schema\" (livello, difficolta DESC)";
+  const std::string oneRecord =
+      "INSERT INTO \"schema\" (livello, difficolta, stringa, dettaglio, numeri, progressivo) VALUES (4, 40, '" +
+      std::string(81, '.') + "', '4x1 ', 20, 8371)";
+  const struct {
+    const char* what;
+    std::string statements;  // none: an empty file
+    int records;
+  } cases[] = {
+      {"an earlier build's library", earlierTable + "; " + earlierIndex + "; " + oneRecord, 1},
+      {"an earlier build's library without the index", earlierTable + "; " + oneRecord, 1},
+      {"an empty file", "", 0},
+      {"a database with nothing in it", "PRAGMA user_version = 7", 0},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (dir_ / ("library-" + std::to_string(++n) + ".db")).string();
+    if (c.statements.empty())
+      std::ofstream(path, std::ios::binary).flush();
+    else
+      librarytest::execute(path, c.statements);
+    LibraryStore store(path);
+    EXPECT_EQ(store.countLevel(4), c.records);
+    const LibraryRowId id = store.append(exampleRecord());
+    EXPECT_EQ(store.get(id)->dettaglio, exampleRecord().dettaglio);
+    SQLite::Database db(path, SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE name = 'schema_livello'").getInt(), 1);
+    EXPECT_EQ(librarytest::integrityCheck(path), "ok");
+  }
+}
+
+// A program killed in the middle of storing records (a second Ctrl-C, say) leaves its change half
+// made beside the file: the library is put back to its last complete state and used.
+TEST_F(LibraryStoreTest, ALibraryAWriterLeftInTheMiddleOfAChangeIsUsedAsItWasBefore) {
+  const LibraryRowId first = LibraryStore(path_).append(exampleRecord());
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    SQLite::Database db(path_, SQLite::OPEN_READWRITE);
+    db.exec("PRAGMA cache_size = 1");  // the change reaches the file before its end
+    db.exec("BEGIN");
+    for (int n = 0; n < 300; ++n)
+      db.exec("INSERT INTO \"schema\" (livello, dettaglio) VALUES (7, '" + std::string(500, 'x') + "')");
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(writer, &status, 0);
+  ASSERT_TRUE(fs::exists(path_ + "-journal")) << "the writer left nothing half made";
+  LibraryStore store(path_);
+  EXPECT_EQ(store.levelIds(7), std::vector<LibraryRowId>{first});
+  const LibraryRowId second = store.append(exampleRecord());
+  EXPECT_EQ(store.levelIds(7), (std::vector<LibraryRowId>{first, second}));
+  EXPECT_EQ(librarytest::integrityCheck(path_), "ok");
+}
+
+// The first record a store adds gives the table its index in the same transaction: when the file
+// refuses the record, neither is written.
+TEST_F(LibraryStoreTest, AFirstStoreTheFileRefusesLeavesItAsItWas) {
+  // Our table, without our index, beside another program's index that reads the puzzle text as JSON.
+  librarytest::execute(
+      path_, librarytest::libraryTable("tempo TEXT") + "; CREATE INDEX puzzle_as_json ON \"schema\" (json(stringa))");
+  const std::string before = librarytest::libraryBytes(path_);
+  LibraryStore store(path_);
+  try {
+    store.append(exampleRecord());
+    ADD_FAILURE() << "stored";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(libraryErrorOf(failure).text(), "malformed JSON");
+  }
+  EXPECT_TRUE(librarytest::libraryBytes(path_) == before) << "the file was written";
 }
 
 // Another connection that holds the file: in a transaction from another thread for a moment, or
@@ -315,6 +477,70 @@ TEST_F(LibraryStoreTest, GivesUpOnALockHeldLongerThanItWaitsAndTellsItIsBusy) {
   }
   holder.exec("ROLLBACK");
   EXPECT_GT(store.append(exampleRecord()), id);
+}
+
+// Opening the file waits for another program's lock as long as storing a record does, well past
+// the wait of a read.
+TEST_F(LibraryStoreTest, TheOpenWaitsForALockAsLongAsANewRecordDoes) {
+  { const LibraryStore created(path_); }
+  const LockHolder lock(path_, std::chrono::milliseconds(500));
+  EXPECT_NO_THROW(LibraryStore(path_, 10, 60'000));
+}
+
+// Every wait for a lock is made of short tries: between two of them the caller is asked whether
+// to go on (a window answers its events there, the batch tool looks at its stop request).
+TEST_F(LibraryStoreTest, BetweenTwoTriesTheWaitAsksWhetherToGoOnAndAStopEndsIt) {
+  const LibraryRowId first = LibraryStore(path_).append(exampleRecord());
+  const auto recordCount = [&] {
+    const LibraryStore reader(path_);
+    int count = 0;
+    for (int level = 0; level <= 21; ++level) count += reader.countLevel(level);
+    return count;
+  };
+  std::array<std::int32_t, 22> counts{};
+  counts[3] = 1;
+  const struct {
+    const char* what;
+    bool opened;  // before the lock is taken
+    std::function<void(std::unique_ptr<LibraryStore>&, const LibraryWaits&)> use;
+  } operations[] = {
+      {"open", false,
+       [&](auto& store, const LibraryWaits& waits) { store = std::make_unique<LibraryStore>(path_, waits); }},
+      {"append", true, [&](auto& store, const LibraryWaits&) { store->append(exampleRecord()); }},
+      {"read", true, [&](auto& store, const LibraryWaits&) { EXPECT_TRUE(store->get(first)); }},
+      {"write a grade", true,
+       [&](auto& store, const LibraryWaits&) { EXPECT_TRUE(store->updateGrade(first, 3, 5, "3x1 ", counts)); }},
+  };
+  for (const auto& operation : operations) {
+    for (const bool stop : {false, true}) {
+      SCOPED_TRACE(std::string(operation.what) + (stop ? ", stopped" : ", the lock given up"));
+      int tries = 0;
+      SQLite::Database holder(path_, SQLite::OPEN_READWRITE);
+      LibraryWaits waits{60'000, 60'000, [&] {
+                           ++tries;
+                           if (stop) return false;
+                           holder.exec("ROLLBACK");
+                           return true;
+                         }};
+      std::unique_ptr<LibraryStore> store;
+      if (operation.opened) store = std::make_unique<LibraryStore>(path_, waits);
+      const int before = recordCount();
+      holder.exec("BEGIN EXCLUSIVE");
+      if (stop) {
+        try {
+          operation.use(store, waits);
+          ADD_FAILURE() << "done under the lock";
+        } catch (const std::runtime_error& failure) {
+          EXPECT_EQ(libraryErrorOf(failure).kind, LibraryError::Kind::stopped) << failure.what();
+        }
+        holder.exec("ROLLBACK");
+      } else {
+        EXPECT_NO_THROW(operation.use(store, waits));
+      }
+      EXPECT_EQ(tries, 1);
+      EXPECT_EQ(recordCount(), before + (!stop && std::string(operation.what) == "append" ? 1 : 0));
+    }
+  }
 }
 
 }  // namespace

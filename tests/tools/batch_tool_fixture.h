@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,8 @@ namespace toolstest {
 namespace fs = std::filesystem;
 
 struct ToolRun {
-  int exitCode = -1;  // -1: ended by a signal
+  int exitCode = -1;   // -1: ended by a signal
+  int termSignal = 0;  // the signal that ended it, 0 for none
   std::string out, err;
 };
 
@@ -62,6 +64,7 @@ class BatchToolTest : public ::testing::Test {
     const int status = std::system(command.c_str());
     ToolRun r;
     if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.termSignal = WTERMSIG(status);
     r.out = readFile(dir_ / "out");
     r.err = readFile(dir_ / "err");
     return r;
@@ -101,8 +104,59 @@ class BatchToolTest : public ::testing::Test {
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.termSignal = WTERMSIG(status);
     r.err = readFile(dir_ / "err");
     EXPECT_TRUE(signalled) << "the tool wrote no line";
+    return r;
+  }
+
+  // Starts the tool with its output and errors in files of the folder; returns its process id.
+  pid_t start(const std::string& args) {
+    const std::string command = "exec '" + tool_ + "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" +
+                                (dir_ / "err").string() + "' </dev/null";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return pid;
+  }
+
+  // True once the process has `file` open; false when it ended first.
+  static bool waitUntilItHasOpen(pid_t pid, const fs::path& file) {
+    const fs::path wanted = fs::canonical(file);
+    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    for (;;) {
+      std::error_code ec;
+      for (const auto& fd : fs::directory_iterator(fds, ec)) {
+        std::error_code gone;
+        if (fs::read_symlink(fd.path(), gone) == wanted) return true;
+      }
+      if (ec) return false;  // the process has ended
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+      ::usleep(1000);
+    }
+  }
+
+  // The end of a started tool, waited for; one that lives on after `patience` is killed, and its
+  // run says so with the signal SIGKILL.
+  ToolRun finish(pid_t pid, std::chrono::seconds patience = std::chrono::seconds(120)) {
+    ToolRun r;
+    int status = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > giveUp) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        break;
+      }
+      ::usleep(1000);
+    }
+    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.termSignal = WTERMSIG(status);
+    r.out = readFile(dir_ / "out");
+    r.err = readFile(dir_ / "err");
     return r;
   }
 

@@ -1,5 +1,9 @@
 // The batch tool's --generate mode as a user runs it: the built binary, a real library file.
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -123,29 +127,29 @@ TEST_F(BatchToolGenerate, RefusesALibraryThatIsDamagedOrNoLibraryOfThisProgram) 
     SCOPED_TRACE(c.what);
     const fs::path file = dir_ / ("unusable-" + std::to_string(++n) + ".db");
     c.make(file.string());
-    const std::string before = librarytest::fileBytes(file.string());
+    const std::string before = librarytest::libraryBytes(file.string());
     const ToolRun r = run("--generate 3 --seed 3 --library '" + file.string() + "'");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "nivora-batch: cannot open the library " + file.string() + ": " +
                          (c.damaged ? "the library file is damaged" : "the file is not a library of this program") +
                          "\n");
     EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(librarytest::fileBytes(file.string()) == before) << "the file was written";
+    EXPECT_TRUE(librarytest::libraryBytes(file.string()) == before) << "the file was written";
   }
 }
 
 // An interrupt or a termination ends a long run after the puzzle in hand: every line written is a
-// whole puzzle (stored, with a library), and the exit status is the signal's, not success.
+// whole puzzle (stored, with a library), and the tool then dies by the signal, so that a shell
+// script or make that ran it stops as well.
 TEST_F(BatchToolGenerate, ARunEndedByASignalBeforeItsNumberSaysSo) {
   const struct {
     int signal;
-    int exitCode;
     bool library;
   } cases[] = {
-      {SIGINT, 130, false},
-      {SIGTERM, 143, false},
-      {SIGINT, 130, true},
-      {SIGTERM, 143, true},
+      {SIGINT, false},
+      {SIGTERM, false},
+      {SIGINT, true},
+      {SIGTERM, true},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -154,7 +158,8 @@ TEST_F(BatchToolGenerate, ARunEndedByASignalBeforeItsNumberSaysSo) {
     const ToolRun r = runSignalledAfterFirstLine(
         "--generate 1000000 --seed 7 --log" + (c.library ? " --library '" + file.string() + "'" : std::string()),
         c.signal);
-    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_EQ(r.exitCode, -1) << r.err;
+    EXPECT_EQ(r.termSignal, c.signal) << r.err;
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> generated = lines(r.out);
     ASSERT_FALSE(generated.empty());
@@ -181,6 +186,89 @@ TEST_F(BatchToolGenerate, LibraryRunStopsWhenItsOutputCannotBeWritten) {
   nivora::LibraryStore store(file.string());
   EXPECT_TRUE(store.get(1));
   EXPECT_FALSE(store.get(2));
+}
+
+// Another program holds the library while the tool waits for it: an interrupt or a termination
+// ends the wait and the tool, which dies by the signal and leaves the file as it was.
+TEST_F(BatchToolGenerate, ASignalEndsAWaitForALibraryAnotherProgramHolds) {
+  const fs::path file = dir_ / "library.db";
+  { const nivora::LibraryStore made(file.string()); }
+  const std::string before = librarytest::libraryBytes(file.string());
+  SQLite::Database holder(file.string(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN EXCLUSIVE");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    const pid_t tool = start("--generate 3 --seed 3 --library '" + file.string() + "'");
+    ASSERT_TRUE(waitUntilItHasOpen(tool, file)) << "the tool ended before it opened the library";
+    ::kill(tool, signal);
+    const ToolRun r = finish(tool);
+    EXPECT_EQ(r.termSignal, signal) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+  }
+  holder.exec("ROLLBACK");
+  EXPECT_TRUE(librarytest::libraryBytes(file.string()) == before) << "the file was written";
+}
+
+// A second interrupt ends the tool at once, also when its orderly end cannot come: here its output
+// is a pipe that no one reads, on which it waits to write a line.
+TEST_F(BatchToolGenerate, ASecondInterruptEndsTheToolAtOnce) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+  const std::string command =
+      "exec '" + tool_ + "' --generate 1000000 --seed 7 --log 2>'" + (dir_ / "err").string() + "' </dev/null";
+  const pid_t tool = ::fork();
+  if (tool == 0) {
+    ::dup2(ends[1], STDOUT_FILENO);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(ends[1]);
+  // Waits until the tool sits in a write to its output, the pipe being full.
+  const std::string syscallFile = "/proc/" + std::to_string(tool) + "/syscall";
+  const std::string writingToOutput = std::to_string(SYS_write) + " 0x1 ";
+  for (std::string now; now.rfind(writingToOutput, 0) != 0;) {
+    ::usleep(1000);
+    std::ifstream in(syscallFile);
+    if (!std::getline(in, now)) FAIL() << "the tool ended";
+  }
+  const std::string statusFile = "/proc/" + std::to_string(tool) + "/status";
+  const auto pending = [&] {
+    std::ifstream in(statusFile);
+    unsigned long long bits = 0;
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
+        bits |= std::stoull(line.substr(7), nullptr, 16);
+    return bits != 0;
+  };
+  ::kill(tool, SIGINT);
+  while (pending()) ::usleep(1000);  // the first interrupt is taken
+  ::kill(tool, SIGINT);
+  const ToolRun r = finish(tool, std::chrono::seconds(30));
+  ::close(ends[0]);
+  EXPECT_EQ(r.termSignal, SIGINT) << "the second interrupt did not end the tool";
+}
+
+// Why a library cannot be opened comes with the system's reason.
+TEST_F(BatchToolGenerate, SaysWhyALibraryCannotBeOpened) {
+  fs::create_directories(dir_ / "folder.db");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.db").c_str(), 0600), 0);
+  const struct {
+    fs::path file;
+    std::string reason;
+  } cases[] = {
+      {dir_ / "no-such-folder" / "library.db", "unable to open database file: No such file or directory"},
+      {dir_ / "folder.db", "unable to open database file: Is a directory"},
+      {dir_ / "fifo.db", "the file is not a library of this program"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = run("--generate 1 --library '" + c.file.string() + "'");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "nivora-batch: cannot open the library " + c.file.string() + ": " + c.reason + "\n");
+  }
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "generate_mode.h"
 
-#include <SQLiteCpp/Exception.h>
-
+#include <exception>
 #include <memory>
 #include <string>
 
 #include "batch/continuous_generation.h"
 #include "batch/generator.h"
+#include "batch/library_error.h"
 #include "grade_mode.h"
 #include "platform/random_source.h"
 #include "platform/supersymmetry_option.h"
@@ -71,16 +71,24 @@ int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, Stop
     return endStatus(made, options, stopSignal);
   }
 
+  // A wait for another program's lock on the library ends on a stop request like the run.
+  const LibraryWaits waits{libraryBusyTimeoutMs, libraryInsertRetryFactor * libraryBusyTimeoutMs,
+                           [&stop] { return !stop.requested(); }};
   std::unique_ptr<LibraryStore> library;
   try {
-    library = std::make_unique<LibraryStore>(options.libraryPath);
-  } catch (const SQLite::Exception& e) {
-    std::fprintf(err, "nivora-batch: cannot open the library %s: %s\n", options.libraryPath.c_str(), e.what());
+    library = std::make_unique<LibraryStore>(options.libraryPath, waits);
+  } catch (const std::exception& e) {
+    const LibraryError error = libraryErrorOf(e);
+    if (error.kind == LibraryError::Kind::stopped) return endStatus(0, options, stopSignal);
+    std::fprintf(err, "nivora-batch: cannot open the library %s: %s\n", options.libraryPath.c_str(),
+                 error.text().c_str());
     return 1;
   }
   bool written = true;
+  int stored = 0;
   ContinuousServices continuous{services, clock, *library, nullptr, {}};
   continuous.stored = [&](const LibraryRecord& record) {
+    ++stored;
     written =
         write(out, err, gradedPuzzleJson(record.stringa, options, checkCounter).field("givens", record.numeri).line());
     if (!written) stop.request();
@@ -88,8 +96,12 @@ int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, Stop
   ContinuousOutcome outcome;
   try {
     outcome = genera_e_conta(grid, ctx, state, counter, continuous, options.generateCount);
-  } catch (const SQLite::Exception& e) {
-    std::fprintf(err, "nivora-batch: cannot store in the library %s: %s\n", options.libraryPath.c_str(), e.what());
+  } catch (const std::exception& e) {
+    const LibraryError error = libraryErrorOf(e);
+    // Stopped while it waited to store a puzzle: what was stored before stays.
+    if (error.kind == LibraryError::Kind::stopped) return written ? endStatus(stored, options, stopSignal) : 1;
+    std::fprintf(err, "nivora-batch: cannot store in the library %s: %s\n", options.libraryPath.c_str(),
+                 error.text().c_str());
     return 1;
   }
   return written ? endStatus(outcome.accepted, options, stopSignal) : 1;

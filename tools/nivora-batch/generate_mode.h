@@ -11,9 +11,9 @@ namespace nivora::batchtool {
 
 // Returns the exit status of the tool. A stop request ends the run after the puzzle in hand; an
 // output that cannot be written raises it, so a library run does not go on storing unseen puzzles.
-// A run that a signal stopped (`stopSignal`, 0 for none) before N puzzles were made ends with the
-// status a shell gives a program killed by that signal, 128 + its number, so that a script does
-// not take the shortened run for a whole one.
+// A run that a signal stopped (`stopSignal`, 0 for none) before N puzzles were made, also while it
+// waited for another program's lock on the library, returns 128 + the signal's number, the status a
+// shell gives a program killed by it: the caller then ends by the signal itself.
 int runGenerateMode(std::FILE* out, std::FILE* err, const Options& options, StopRequest& stop,
                     const std::atomic<int>& stopSignal);
 

@@ -1,4 +1,6 @@
 // Headless runs of the core over a file of puzzles; one JSON object per puzzle on stdout.
+#include <signal.h>
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -25,10 +27,32 @@ nivora::StopRequest stopRequest;
 std::atomic<int> stopSignal{0};  // lock-free, so a signal handler may set it
 static_assert(std::atomic<int>::is_always_lock_free);
 
-// Generation ends after the puzzle in hand; what the library stored stays stored.
+// Generation ends after the puzzle in hand; what the library stored stays stored. The handler
+// is used once: a second interrupt ends the tool at once.
 extern "C" void requestStop(int signal) {
   stopSignal.store(signal);
   stopRequest.request();
+}
+
+void stopOnSignal(int signal) {
+  struct sigaction action {};
+  action.sa_handler = requestStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  sigaction(signal, &action, nullptr);
+}
+
+// After the orderly end of a run a signal stopped, the tool dies by that signal, so that the shell
+// or make that started it stops too instead of taking it for a program that handled the interrupt.
+[[noreturn]] void endBySignal(int signal) {
+  std::fflush(nullptr);
+  std::signal(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  std::_Exit(128 + signal);  // not reached
 }
 
 }  // namespace
@@ -46,9 +70,11 @@ int main(int argc, char** argv) {
   }
 
   if (options->mode == Mode::Generate) {
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
-    return runGenerateMode(stdout, stderr, *options, stopRequest, stopSignal);
+    stopOnSignal(SIGINT);
+    stopOnSignal(SIGTERM);
+    const int status = runGenerateMode(stdout, stderr, *options, stopRequest, stopSignal);
+    if (const int signal = stopSignal.load(); signal != 0 && status == 128 + signal) endBySignal(signal);
+    return status;
   }
 
   const bool fromStdin = options->inputPath.empty() || options->inputPath == "-";

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 namespace nivora {
 
@@ -22,20 +23,35 @@ std::string LibraryAccess::path() const {
   return (std::filesystem::path(folder_) / libraryFileName).string();
 }
 
-LibraryStore* LibraryAccess::store() {
+LibraryStore* LibraryAccess::storeOrWhyNot(std::optional<LibraryError>& whyNot) {
+  whyNot.reset();
   if (store_ || folder_.empty()) return store_.get();
   try {
-    store_ = std::make_unique<LibraryStore>(path(), busyTimeoutMs_);
+    store_ = std::make_unique<LibraryStore>(
+        path(), LibraryWaits{busyTimeoutMs_, libraryInsertRetryFactor * busyTimeoutMs_, betweenTries_});
     sink_ = std::make_unique<StoreGradeSink>(*store_);
     failureTold_ = false;
   } catch (const std::exception& failure) {
     store_.reset();
-    if (!failureTold_ && onOpenFailure) {
-      failureTold_ = true;
-      onOpenFailure(path(), libraryErrorOf(failure));
-    }
+    whyNot = libraryErrorOf(failure);
   }
   return store_.get();
+}
+
+LibraryStore* LibraryAccess::store() {
+  std::optional<LibraryError> whyNot;
+  LibraryStore* store = storeOrWhyNot(whyNot);
+  // A wait the user stopped needs no message.
+  if (whyNot && whyNot->kind != LibraryError::Kind::stopped && !failureTold_ && onOpenFailure) {
+    failureTold_ = true;
+    onOpenFailure(path(), *whyNot);
+  }
+  return store;
+}
+
+void LibraryAccess::setBetweenTries(std::function<bool()> betweenTries) {
+  betweenTries_ = std::move(betweenTries);
+  if (store_) store_->setBetweenTries(betweenTries_);
 }
 
 LibraryStore* LibraryAccess::storeTellingWhyNot() {

@@ -5,6 +5,7 @@
 // whenever the library is next needed: another program may have held the file for a while.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "batch/library_error.h"
@@ -31,19 +32,46 @@ class LibraryAccess {
   // The same for a command the user gave that needs the library: when the file cannot be opened,
   // onOpenFailure is told even if it was told before, so the command never fails in silence.
   LibraryStore* storeTellingWhyNot();
+  // The same without telling onOpenFailure: `whyNot` says why there is no library (stays empty when
+  // there is no folder), for a window that tells it over itself.
+  LibraryStore* storeOrWhyNot(std::optional<LibraryError>& whyNot);
   // Writes a grade into the record of the open library; nullptr when there is no library.
   LibraryGradeSink* gradeSink();
 
+  // What happens between two tries while the library waits for another program's lock (a window
+  // lets its events through); false ends the wait. Holds for the open library and every later one.
+  void setBetweenTries(std::function<bool()> betweenTries);
+  const std::function<bool()>& betweenTries() const { return betweenTries_; }
+
   // Told when the file cannot be opened or created: once, and again only after an open succeeded
-  // or the folder changed, so a user is not asked to close the same message at every use.
+  // or the folder changed, so a user is not asked to close the same message at every use. A wait
+  // for another program's lock that a stop request ended is not told.
   std::function<void(const std::string& path, const LibraryError& error)> onOpenFailure;
 
  private:
   std::string folder_;
   int busyTimeoutMs_;
   bool failureTold_ = false;
+  std::function<bool()> betweenTries_;
   std::unique_ptr<LibraryStore> store_;
   std::unique_ptr<StoreGradeSink> sink_;
+};
+
+// Another answer between two tries of the library's waits for as long as it lives, then the one
+// before again.
+class BetweenTriesScope {
+ public:
+  BetweenTriesScope(LibraryAccess& library, std::function<bool()> betweenTries)
+      : library_(library), before_(library.betweenTries()) {
+    library_.setBetweenTries(std::move(betweenTries));
+  }
+  ~BetweenTriesScope() { library_.setBetweenTries(std::move(before_)); }
+  BetweenTriesScope(const BetweenTriesScope&) = delete;
+  BetweenTriesScope& operator=(const BetweenTriesScope&) = delete;
+
+ private:
+  LibraryAccess& library_;
+  std::function<bool()> before_;
 };
 
 }  // namespace nivora

@@ -13,6 +13,7 @@
 #include "model/library/library_load.h"
 #include "model/library/library_messages.h"
 #include "model/main_window_model.h"
+#include "platform/event_pump.h"
 #include "platform/message_box.h"
 
 namespace nivora {
@@ -36,6 +37,18 @@ long long leadingNumber(const std::string& text) {
   return value;
 }
 
+// Marks the browser busy for as long as a command runs.
+class Running {
+ public:
+  explicit Running(bool& busy) : busy_(busy) { busy_ = true; }
+  ~Running() { busy_ = false; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  bool& busy_;
+};
+
 std::function<double()> timeSeededRandom() {
   auto engine = std::make_shared<std::mt19937>(
       static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -44,8 +57,9 @@ std::function<double()> timeSeededRandom() {
 
 }  // namespace
 
-LibraryBrowserModel::LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages)
-    : rnd(timeSeededRandom()), main_(main), library_(library), messages_(messages) {}
+LibraryBrowserModel::LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages,
+                                         EventPump* pump)
+    : rnd(timeSeededRandom()), main_(main), library_(library), messages_(messages), pump_(pump) {}
 
 void LibraryBrowserModel::changed() {
   if (onChanged) onChanged();
@@ -66,48 +80,63 @@ void LibraryBrowserModel::Form_Load() {
 }
 
 void LibraryBrowserModel::Option1_Click(int k) {
+  if (busy_) return;
+  const Running running(busy_);
   ids_.clear();
+  // No record of the level shown before stays in view under the level chosen.
+  clearShownRecord();
+  livelloscelto = std::to_string(k);
   if (!readLibrary([&](LibraryStore& store) { ids_ = store.levelIds(k); })) {
-    // Nothing is listed, and no record of the level shown before stays in view.
+    // Nothing is listed.
     contatore = 0;
     numerototale.clear();
-    livelloscelto = std::to_string(k);
     numeroselezionato.clear();
-    id.clear();
-    dettagliotxt.clear();
-    difftxt.clear();
-    for (PreviewBox& box : preview_) box = PreviewBox{};
     changed();
     return;
   }
   contatore = static_cast<int>(ids_.size());
   numerototale = std::to_string(contatore);
-  livelloscelto = std::to_string(k);
   const int n = static_cast<int>(rnd() * contatore) + 1;
   // The record is shown even when the number box already holds n: it may be n of another level.
   numeroselezionato = std::to_string(n);
-  numeroselezionato_Change();
+  if (showNumberedRecord() == Showing::refused) numeroselezionato.clear();
   changed();
 }
 
 void LibraryBrowserModel::setNumeroselezionato(const std::string& text) {
+  if (busy_) return;
+  const Running running(busy_);
+  showNumber(text);
+}
+
+void LibraryBrowserModel::showNumber(const std::string& text) {
   if (numeroselezionato == text) return;
   numeroselezionato = text;
-  numeroselezionato_Change();
+  // The box never names a record other than the one in view: "carica schema" loads what it names.
+  if (showNumberedRecord() == Showing::refused) numeroselezionato = shownNumber_;
   changed();
 }
 
 bool LibraryBrowserModel::readLibrary(const std::function<void(LibraryStore&)>& read) {
-  // The user asked for the library: a file that cannot be opened is told at every such request.
-  LibraryStore* store = library_.storeTellingWhyNot();
-  if (!store) return library_.path().empty();
+  // While another program holds the library, the window answers between two tries, and closing it
+  // ends the wait.
+  const BetweenTriesScope waiting(library_, [this, outer = library_.betweenTries()] {
+    if (pump_) pump_->processPendingEvents();
+    return !closeRequested_ && (!outer || outer());
+  });
+  std::optional<LibraryError> whyNot;
+  LibraryStore* store = library_.storeOrWhyNot(whyNot);
   try {
-    read(*store);
-    return true;
+    if (store) read(*store);
   } catch (const std::exception& failure) {
-    messages_.show(libraryNotOpenedText(main_.grid().language, library_.path(), libraryErrorOf(failure)));
-    return false;
+    whyNot = libraryErrorOf(failure);
   }
+  if (!whyNot) return store || library_.path().empty();
+  // The user asked for the library: why it cannot be used is told at every such request, over the
+  // browser, so that the main window does not come up over it. A wait the user ended needs none.
+  if (whyNot->kind != LibraryError::Kind::stopped)
+    messages_.show(libraryNotOpenedText(main_.grid().language, library_.path(), *whyNot));
+  return false;
 }
 
 std::optional<LibraryRecord> LibraryBrowserModel::recordAt(int n, bool* refused) {
@@ -120,14 +149,22 @@ std::optional<LibraryRecord> LibraryBrowserModel::recordAt(int n, bool* refused)
 }
 
 void LibraryBrowserModel::numeroselezionato_Change() {
+  if (busy_) return;
+  const Running running(busy_);
+  if (showNumberedRecord() == Showing::refused) numeroselezionato = shownNumber_;
+  changed();
+}
+
+LibraryBrowserModel::Showing LibraryBrowserModel::showNumberedRecord() {
   const std::optional<long long> n = wholeNumber(numeroselezionato);
-  if (!n) return;  // not a number: nothing happens
+  if (!n) return Showing::nothing;  // not a number: nothing happens
   if (leadingNumber(numerototale) < *n) {
     messages_.show(recordOutOfRangeText);
-    return;
+    return Showing::nothing;
   }
-  const std::optional<LibraryRecord> record = *n < 1 ? std::nullopt : recordAt(static_cast<int>(*n));
-  if (!record) return;
+  bool refused = false;
+  const std::optional<LibraryRecord> record = *n < 1 ? std::nullopt : recordAt(static_cast<int>(*n), &refused);
+  if (!record) return refused ? Showing::refused : Showing::nothing;
   showRecordFields(main_, *record);
   dettagliotxt = record->dettaglio;
   difftxt = std::to_string(record->difficolta);
@@ -136,6 +173,16 @@ void LibraryBrowserModel::numeroselezionato_Change() {
     preview_[c].text = c < record->stringa.size() ? record->stringa.substr(c, 1) : std::string();
     preview_[c].visible = true;
   }
+  shownNumber_ = numeroselezionato;
+  return Showing::shown;
+}
+
+void LibraryBrowserModel::clearShownRecord() {
+  id.clear();
+  dettagliotxt.clear();
+  difftxt.clear();
+  for (PreviewBox& box : preview_) box = PreviewBox{};
+  shownNumber_.clear();
 }
 
 void LibraryBrowserModel::Command5_Click() { setNumeroselezionato("1"); }
@@ -153,6 +200,8 @@ void LibraryBrowserModel::Command3_Click() {
 void LibraryBrowserModel::Command4_Click() { setNumeroselezionato(std::to_string(contatore)); }
 
 void LibraryBrowserModel::Command1_Click() {
+  if (busy_) return;
+  const Running running(busy_);
   if (main_.refusedWhileGenerating(&messages_)) return;
   // Nothing of the main window changes unless the record exists and holds a puzzle.
   const std::optional<long long> level = wholeNumber(livelloscelto);

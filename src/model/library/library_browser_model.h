@@ -14,6 +14,7 @@
 
 namespace nivora {
 
+class EventPump;
 class LibraryAccess;
 class MainWindowModel;
 class MessageBoxService;
@@ -25,14 +26,18 @@ struct PreviewBox {
 
 class LibraryBrowserModel {
  public:
-  // `messages` shows the browser's own message boxes, over the browser.
-  LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages);
+  // `messages` shows the browser's own message boxes, over the browser, and why the library cannot
+  // be used. While a command waits for another program's lock on the library, `pump` lets the
+  // window's events through (none: the library's own answer between two tries).
+  LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages,
+                      EventPump* pump = nullptr);
 
   // Layout and captions in the main window's language of this moment; the preview hidden.
   void Form_Load();
   // Level k chosen: its records are listed and one of them, chosen at random, is shown.
   void Option1_Click(int k);
-  // Writes the record-number box; a text that differs from the box's shows that record.
+  // Writes the record-number box; a text that differs from the box's shows that record. When the
+  // library refuses the read, the box goes back to the number of the record still shown.
   void setNumeroselezionato(const std::string& text);
   // Shows the record whose 1-based number the record-number box holds.
   void numeroselezionato_Change();
@@ -43,6 +48,14 @@ class LibraryBrowserModel {
   // "carica schema": loads the record shown into the main window, after checking that it exists
   // and holds a puzzle.
   void Command1_Click();
+
+  // A command is running: one that comes meanwhile (while a wait for the library lets events
+  // through) is dropped.
+  bool busy() const { return busy_; }
+  // The window is to close: a wait for the library ends, and the window closes once the command
+  // returns.
+  void requestClose() { closeRequested_ = true; }
+  bool closeRequested() const { return closeRequested_; }
 
   // The caption of a control by objectName ("frmlivello" is the window's title).
   const std::string& caption(const std::string& control) const;
@@ -65,11 +78,19 @@ class LibraryBrowserModel {
   std::function<void()> onClose;
 
  private:
+  enum class Showing { shown, refused, nothing };
+
   void changed();
   // Runs a read of the library. False when the library cannot be opened or refuses the read
-  // (another program holds it), after saying why as the failed open does; true, having read nothing,
-  // when there is no library.
+  // (another program holds it), after saying why over the browser; true, having read nothing, when
+  // there is no library.
   bool readLibrary(const std::function<void(LibraryStore&)>& read);
+  // Writes the record-number box and shows that record, as setNumeroselezionato does.
+  void showNumber(const std::string& text);
+  // Shows the record the record-number box names; `refused` when the library refused the read.
+  Showing showNumberedRecord();
+  // No record is shown: the preview and the record's figures are empty.
+  void clearShownRecord();
   // The record listed at 1-based position n, or nothing; `refused` tells a library that refused
   // the read (and said why).
   std::optional<LibraryRecord> recordAt(int n, bool* refused = nullptr);
@@ -77,6 +98,10 @@ class LibraryBrowserModel {
   MainWindowModel& main_;
   LibraryAccess& library_;
   MessageBoxService& messages_;
+  EventPump* pump_;
+  bool busy_ = false;
+  bool closeRequested_ = false;
+  std::string shownNumber_;  // the record-number box's text for the record shown, "" for none
   std::map<std::string, std::string, std::less<>> captions_;
   std::array<PreviewBox, 81> preview_{};
   std::vector<LibraryRowId> ids_;  // the level's records, most difficult first

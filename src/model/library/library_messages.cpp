@@ -6,8 +6,8 @@ namespace nivora {
 
 namespace {
 
-// Why the library failed, as the end of a sentence.
-std::string reasonText(Language language, const LibraryError& error) {
+// Why the library failed, by its kind.
+std::string kindText(Language language, const LibraryError& error) {
   switch (error.kind) {
     case LibraryError::Kind::busy:
       return pickLanguage(language, "the library is in use by another program",
@@ -21,10 +21,19 @@ std::string reasonText(Language language, const LibraryError& error) {
       return pickLanguage(language, "the library file is damaged", "il file della libreria è danneggiato");
     case LibraryError::Kind::cannotOpen:
       return pickLanguage(language, "the file cannot be opened or created", "il file non può essere aperto o creato");
+    case LibraryError::Kind::stopped:
+      return pickLanguage(language, "the wait for the library was stopped",
+                          "l'attesa della libreria è stata interrotta");
     case LibraryError::Kind::other:
       break;
   }
   return error.detail;
+}
+
+// Why the library failed, as the end of a sentence: its kind, and the system's reason where there
+// is one.
+std::string reasonText(Language language, const LibraryError& error) {
+  return kindText(language, error) + (error.systemReason.empty() ? "" : " (" + error.systemReason + ")");
 }
 
 }  // namespace

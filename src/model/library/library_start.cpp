@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "batch/library_error.h"
 #include "batch/library_seed.h"
 #include "model/library/library_access.h"
 #include "model/library/library_messages.h"
@@ -17,8 +18,10 @@ int openLibraryAtStart(LibraryAccess& library, const std::string& folder) {
   try {
     if (!libraryIsEmpty(*store)) return 0;
     return seedLibraryWithGeneratedPuzzles(*store);
-  } catch (const std::exception&) {
-    return 0;  // a library that cannot be written stays as it is
+  } catch (const std::exception& failure) {
+    // A library that cannot take the puzzles stays as it is, and the user learns why it is empty.
+    if (library.onOpenFailure) library.onOpenFailure(library.path(), libraryErrorOf(failure));
+    return 0;
   }
 }
 

@@ -9,6 +9,7 @@ class LibraryAccess;
 class MainWindowModel;
 
 // Returns the number of puzzles added (0 when the library already held some, or cannot be opened).
+// A library that refuses the puzzles is told as one that cannot be opened is.
 int openLibraryAtStart(LibraryAccess& library, const std::string& folder);
 
 // A library file that cannot be opened or created is told in the main window's message box, in

@@ -1,6 +1,7 @@
 #include "ui/library/library_browser.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 LibraryBrowser::LibraryBrowser(MainWindowModel& main, LibraryAccess& library, MessageBoxService* messages,
                                QWidget* parent)
     : QWidget(parent, Qt::Window),
-      model_(std::make_unique<LibraryBrowserModel>(main, library, messages ? *messages : ownMessages_)) {
+      model_(std::make_unique<LibraryBrowserModel>(main, library, messages ? *messages : ownMessages_, &pump_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("frmlivello"));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -43,6 +44,22 @@ LibraryBrowser::LibraryBrowser(MainWindowModel& main, LibraryAccess& library, Me
 LibraryBrowser::~LibraryBrowser() {
   model_->onChanged = nullptr;
   model_->onClose = nullptr;
+}
+
+void LibraryBrowser::closeEvent(QCloseEvent* event) {
+  if (model_->busy()) {
+    // The window goes out of sight now; it is destroyed once the command it runs has returned.
+    model_->requestClose();
+    hide();
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void LibraryBrowser::run(const std::function<void()>& command) {
+  command();
+  if (model_->closeRequested() && !model_->busy()) close();
 }
 
 int LibraryBrowser::px(double v) const { return static_cast<int>(std::lround(v * scale_)); }
@@ -80,7 +97,7 @@ void LibraryBrowser::build() {
   QLineEdit* number = addTextBox("numeroselezionato", 405, 40, 50, 22);
   number->setReadOnly(false);
   connect(number, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_->setNumeroselezionato(text.toStdString()); });
+          [this](const QString& text) { run([&] { model_->setNumeroselezionato(text.toStdString()); }); });
   addTextBox("livelloscelto", 10, 72, 45, 22);
   addLabel("Label1", 10, 104, 80, 22);
   addTextBox("id", 95, 104, 80, 22);
@@ -123,16 +140,18 @@ void LibraryBrowser::build() {
     const QRect& r = buttonPlaces[b];
     button->setGeometry(px(r.x()), px(r.y()), px(r.width()), px(r.height()));
     connect(button, &QPushButton::clicked, this, [this, name] {
-      if (name == "Command5")
-        model_->Command5_Click();
-      else if (name == "Command2")
-        model_->Command2_Click();
-      else if (name == "Command3")
-        model_->Command3_Click();
-      else if (name == "Command4")
-        model_->Command4_Click();
-      else
-        model_->Command1_Click();
+      run([&] {
+        if (name == "Command5")
+          model_->Command5_Click();
+        else if (name == "Command2")
+          model_->Command2_Click();
+        else if (name == "Command3")
+          model_->Command3_Click();
+        else if (name == "Command4")
+          model_->Command4_Click();
+        else
+          model_->Command1_Click();
+      });
     });
   }
 
@@ -146,7 +165,7 @@ void LibraryBrowser::build() {
     options_[static_cast<std::size_t>(k)] = option;
     addLabel(levelLabelName(k), 497, 10 + 19 * k, 465, 19);
   }
-  connect(group, &QButtonGroup::idClicked, this, [this](int k) { model_->Option1_Click(k); });
+  connect(group, &QButtonGroup::idClicked, this, [this](int k) { run([&] { model_->Option1_Click(k); }); });
 }
 
 void LibraryBrowser::render() {
@@ -163,6 +182,10 @@ void LibraryBrowser::render() {
     QLineEdit* box = boxes_.at(name);
     if (box->text() != qs(*text)) box->setText(qs(*text));
   }
+  // The option of the level listed stays chosen, also after a click the browser dropped.
+  bool isLevel = false;
+  const int level = qs(model_->livelloscelto).toInt(&isLevel);
+  if (isLevel && level >= 0 && level <= 21) options_[static_cast<std::size_t>(level)]->setChecked(true);
   for (int c = 0; c < 81; ++c) {
     QLabel* box = preview_[static_cast<std::size_t>(c)];
     const PreviewBox& state = model_->preview(c);

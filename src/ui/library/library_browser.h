@@ -4,11 +4,13 @@
 // the browser is opened and destroyed when it is closed or a puzzle is loaded.
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "model/library/library_browser_model.h"
+#include "platform/qt/qt_event_pump.h"
 #include "ui/widget_message_box.h"
 
 class QLabel;
@@ -26,7 +28,12 @@ class LibraryBrowser final : public QWidget {
 
   LibraryBrowserModel& model() { return *model_; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  // Runs a command of the model; a close asked for meanwhile is done once it returns.
+  void run(const std::function<void()>& command);
   void build();
   QLabel* addLabel(const std::string& name, int x, int y, int w, int h);
   QLineEdit* addTextBox(const std::string& name, int x, int y, int w, int h);
@@ -34,6 +41,9 @@ class LibraryBrowser final : public QWidget {
   int px(double v) const;
 
   WidgetMessageBox ownMessages_{this};
+  // While a command waits for the library, the window takes input (the model drops a second
+  // command) and its close request.
+  QtEventPump pump_{QtEventPump::UserInput::passed};
   std::unique_ptr<LibraryBrowserModel> model_;
   double scale_ = 1.0;
   std::map<std::string, QLabel*> labels_;

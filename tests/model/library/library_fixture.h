@@ -61,7 +61,7 @@ struct UnopenableLibrary {
 inline const std::vector<UnopenableLibrary>& unopenableLibraries() {
   static const std::vector<UnopenableLibrary> cases{
       {"a folder of the file's name", [](const fs::path& file) { fs::create_directories(file); }, nivora::english,
-       " cannot be used: the file cannot be opened or created."},
+       " cannot be used: the file cannot be opened or created (Is a directory)."},
       {"a file that is no database", [](const fs::path& file) { std::ofstream(file) << std::string(200, 'x'); },
        nivora::italian, " non può essere usata: il file non è una libreria di questo programma."},
   };

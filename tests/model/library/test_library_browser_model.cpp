@@ -11,6 +11,7 @@
 #include "model/library/library_fixture.h"
 #include "model/library/library_start.h"
 #include "model/model_fixture.h"
+#include "platform/event_pump.h"
 
 namespace uitest {
 namespace {
@@ -397,6 +398,117 @@ TEST_F(BrowserModelTest, ALibraryAnotherProgramHoldsIsSaidToBeInUse) {
     EXPECT_EQ(browsing.id, "501");
     EXPECT_TRUE(messages.shown.empty());
   }
+}
+
+// A read the library refuses puts the record number back on the record still in view, so that
+// "carica schema", once the library is free again, loads the record the browser shows.
+TEST_F(BrowserModelTest, AfterARefusedReadTheNumberNamesTheRecordShownAndTheLoadTakesThatOne) {
+  const struct {
+    const char* what;
+    std::function<void(LibraryBrowserModel&)> ask;
+  } cases[] = {
+      {"the next record", [](LibraryBrowserModel& b) { b.Command3_Click(); }},
+      {"the previous record", [](LibraryBrowserModel& b) { b.Command2_Click(); }},
+      {"the first record", [](LibraryBrowserModel& b) { b.Command5_Click(); }},
+      {"the last record", [](LibraryBrowserModel& b) { b.Command4_Click(); }},
+      {"a typed number", [](LibraryBrowserModel& b) { b.setNumeroselezionato("9"); }},
+  };
+  const std::string secondPuzzle = stored(ids.level7[1]).stringa;
+  const auto previewOf = [](const LibraryBrowserModel& b) {
+    std::string text;
+    for (int cell = 0; cell < 81; ++cell) text += b.preview(cell).text;
+    return text;
+  };
+  nivora::LibraryAccess waitsBriefly(folder.path(), 10);
+  LibraryBrowserModel browsing{model, waitsBriefly, messages};
+  browsing.rnd = [] { return 0.0; };
+  browsing.onClose = [this] { ++closed; };
+  browsing.Form_Load();
+  browsing.Option1_Click(7);
+  browsing.setNumeroselezionato("2");
+  SQLite::Database holder(library.path(), SQLite::OPEN_READWRITE);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    holder.exec("BEGIN EXCLUSIVE");
+    messages.shown.clear();
+    c.ask(browsing);
+    holder.exec("ROLLBACK");
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(browsing.numeroselezionato, "2");
+    EXPECT_EQ(browsing.id, "2");
+    EXPECT_EQ(previewOf(browsing), secondPuzzle);
+  }
+
+  browsing.Command1_Click();
+  EXPECT_EQ(model.control("filetxt").text, "Level 7, puzzle 2");
+  std::string loaded(81, '.');
+  for (int cell = 0; cell < 81; ++cell)
+    if (!grid.puzzleCells[cell].empty()) loaded[static_cast<std::size_t>(cell)] = grid.puzzleCells[cell][0];
+  EXPECT_EQ(loaded, secondPuzzle);
+}
+
+// A level without puzzles leaves none of the level shown before in view.
+TEST_F(BrowserModelTest, ALevelWithoutPuzzlesClearsThePreviousLevelsRecord) {
+  browser.Option1_Click(7);
+  ASSERT_TRUE(browser.preview(0).visible);
+  messages.shown.clear();
+  browser.Option1_Click(12);
+  EXPECT_EQ(browser.numerototale, "0");
+  EXPECT_EQ(browser.id, "");
+  EXPECT_EQ(browser.dettagliotxt, "");
+  EXPECT_EQ(browser.difftxt, "");
+  for (int c = 0; c < 81; ++c) {
+    EXPECT_FALSE(browser.preview(c).visible) << c;
+    EXPECT_EQ(browser.preview(c).text, "") << c;
+  }
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"record fuori dal campo"});
+}
+
+// Runs what the test gives it whenever the browser lets events through.
+class CallbackPump final : public nivora::EventPump {
+ public:
+  void processPendingEvents() override {
+    if (run) run();
+  }
+  std::function<void()> run;
+};
+
+// While another program holds the library, the browser lets events through between two tries; a
+// command that comes meanwhile is dropped, and the wait goes on until the library is free.
+TEST_F(BrowserModelTest, ACommandThatComesWhileTheBrowserWaitsIsDropped) {
+  putPuzzle(samplePuzzle);
+  const nivora::GridState gridBefore = grid;
+  nivora::LibraryAccess waitsLong(folder.path(), 60'000);
+  CallbackPump pump;
+  LibraryBrowserModel browsing{model, waitsLong, messages, &pump};
+  browsing.rnd = [] { return 0.0; };
+  browsing.onClose = [this] { ++closed; };
+  browsing.Form_Load();
+  browsing.Option1_Click(7);
+  browsing.setNumeroselezionato("2");
+
+  SQLite::Database holder(library.path(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN EXCLUSIVE");
+  int calls = 0;
+  pump.run = [&] {
+    if (++calls > 1) return;
+    EXPECT_TRUE(browsing.busy());
+    browsing.Command4_Click();
+    browsing.Option1_Click(5);
+    browsing.setNumeroselezionato("7");
+    browsing.Command1_Click();
+    holder.exec("ROLLBACK");
+  };
+  messages.shown.clear();
+  browsing.Command3_Click();
+  EXPECT_GE(calls, 1);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(browsing.livelloscelto, "7");
+  EXPECT_EQ(browsing.numeroselezionato, "3");
+  EXPECT_EQ(browsing.id, "3");
+  EXPECT_FALSE(browsing.busy());
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(grid.puzzleCells, gridBefore.puzzleCells);
 }
 
 TEST_F(BrowserModelTest, CaptionsFollowTheLanguageOfTheMomentTheWindowOpens) {

@@ -82,7 +82,7 @@ TEST_F(LibraryOpenTest, ALibraryThatIsDamagedOrNoLibraryOfThisProgramIsNotUsed) 
       grid.language = language;
       library.setFolder(folder.path());
       c.make(library.path());
-      const std::string before = librarytest::fileBytes(library.path());
+      const std::string before = librarytest::libraryBytes(library.path());
       messages.shown.clear();
       EXPECT_EQ(nivora::openLibraryAtStart(library, folder.path()), 0);
       EXPECT_EQ(library.store(), nullptr);
@@ -93,9 +93,27 @@ TEST_F(LibraryOpenTest, ALibraryThatIsDamagedOrNoLibraryOfThisProgramIsNotUsed) 
       const std::string start = language == nivora::italian ? "La libreria " : "The library ";
       const std::string middle = language == nivora::italian ? " non può essere usata: " : " cannot be used: ";
       EXPECT_EQ(messages.shown, std::vector<std::string>{start + library.path() + middle + reason + "."});
-      EXPECT_TRUE(librarytest::fileBytes(library.path()) == before) << "the file was written";
+      EXPECT_TRUE(librarytest::libraryBytes(library.path()) == before) << "the file was written";
     }
   }
+}
+
+// A library that passes the check at open but refuses the first puzzle stored: the start stores
+// nothing, leaves the file as it was and says why.
+TEST_F(LibraryOpenTest, AStartWhoseLibraryRefusesThePuzzlesSaysWhyAndLeavesItAsItWas) {
+  TempFolder folder;
+  nivora::LibraryAccess library;
+  nivora::tellLibraryOpenFailures(library, model);
+  library.setFolder(folder.path());
+  // Our table beside another program's index that reads the puzzle text as JSON.
+  librarytest::execute(library.path(), librarytest::libraryTable("tempo TEXT") +
+                                           "; CREATE INDEX puzzle_as_json ON \"schema\" (json(stringa))");
+  const std::string before = librarytest::libraryBytes(library.path());
+  messages.shown.clear();
+  EXPECT_EQ(nivora::openLibraryAtStart(library, folder.path()), 0);
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{"The library " + library.path() + " cannot be used: malformed JSON."});
+  EXPECT_TRUE(librarytest::libraryBytes(library.path()) == before) << "the file was written";
 }
 
 // The program started while another program held its library: the open is tried again when the

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -328,6 +329,53 @@ TEST_F(ContinuousTest, ALibraryThatRefusesARecordStopsTheRunAndSaysWhy) {
   EXPECT_EQ(messages.shown, std::vector<std::string>{"Generation stopped, the library could not store the puzzle: "
                                                      "the library is in use by another program."});
   EXPECT_TRUE(everyRecord().empty());
+}
+
+// While another program holds the library, a record waits to be stored in short tries with the
+// window's events let through between them: the record is stored once the lock is gone, and the
+// program's close or the end of the run ends the wait without a message.
+TEST_F(ContinuousTest, AStoreThatWaitsForTheLibraryLetsTheWindowAnswer) {
+  enum class Answer { lockGiven, programClosed, runEnded };
+  // The program's close last: nothing takes its stop request back.
+  for (const Answer answer : {Answer::lockGiven, Answer::runEnded, Answer::programClosed}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    TempFolder own;
+    library.setFolder(own.path());
+    ASSERT_NE(library.store(), nullptr);
+    const SteppingTimeOfDay timeOfDay(3600.0, 6000.0);  // ends the run after a few records
+    generating.clock.chosen = &timeOfDay;
+    SQLite::Database holder(library.path(), SQLite::OPEN_READWRITE);
+    CallbackPump pump;
+    bool held = false;
+    int waits = 0;
+    // Between two puzzles the grid holds a new puzzle at every call; a second call on the same one
+    // comes from inside a wait to store it.
+    std::array<std::string, 82> lastSeen{};
+    pump.run = [&] {
+      const bool samePuzzle = grid.puzzleCells == lastSeen;
+      lastSeen = grid.puzzleCells;
+      if (!held || !samePuzzle) return;
+      ++waits;
+      if (answer == Answer::lockGiven) {
+        holder.exec("ROLLBACK");
+        held = false;
+      } else if (answer == Answer::programClosed) {
+        stop.request();
+      } else {
+        model.endContinuousRun();
+      }
+    };
+    generating.betweenPuzzles.chosen = &pump;
+    holder.exec("BEGIN EXCLUSIVE");
+    held = true;
+    messages.shown.clear();
+    model.genera_e_conta();
+    if (held) holder.exec("ROLLBACK");
+    generating.betweenPuzzles.chosen = nullptr;
+    EXPECT_GE(waits, 1);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_EQ(everyRecord().empty(), answer != Answer::lockGiven);
+  }
 }
 
 TEST_F(ContinuousTest, NothingRunsWithoutALibrary) {

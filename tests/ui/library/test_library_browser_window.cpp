@@ -1,13 +1,18 @@
 // The library browser as the user meets it: opened from the main window's menu and toolbar, a level
 // picked with its option button, records stepped through and one loaded, all with the real widgets.
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <functional>
 
 #include "model/library/library_fixture.h"
+#include "model/library/library_start.h"
 #include "ui/library/library_browser.h"
 #include "ui/window_fixture.h"
 
@@ -124,6 +129,72 @@ TEST_F(BrowserWindowTest, ItsMessageBoxesBelongToTheBrowser) {
   }
   EXPECT_TRUE(messages.shown.empty());
   delete browser;
+}
+
+// A library that cannot be opened is told over the browser too, not over the main window.
+TEST_F(BrowserWindowTest, ALibraryThatCannotBeOpenedIsToldOverTheBrowser) {
+  TempFolder elsewhere;
+  nivora::LibraryAccess broken;
+  nivora::tellLibraryOpenFailures(broken, model);
+  broken.setFolder(elsewhere.path());
+  fs::create_directories(broken.path());  // a folder where the file should be
+  auto* browser = new nivora::LibraryBrowser(model, broken, nullptr, &window);
+  browser->setAttribute(Qt::WA_DeleteOnClose, false);
+  browser->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));
+  std::vector<QWidget*> owners;
+  QTimer answer;
+  answer.setInterval(0);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      owners.push_back(box->parentWidget());
+      box->done(QMessageBox::Ok);
+    }
+  });
+  answer.start();
+  browser->model().Option1_Click(7);
+  answer.stop();
+  EXPECT_EQ(owners, std::vector<QWidget*>{browser});
+  EXPECT_TRUE(messages.shown.empty());
+  delete browser;
+}
+
+// While another program holds the library, the browser answers: events go through, a second
+// click is dropped, and the read goes on once the library is free.
+TEST_F(BrowserWindowTest, TheBrowserAnswersWhileAnotherProgramHoldsTheLibrary) {
+  nivora::LibraryBrowser* browser = openBrowser();
+  ASSERT_NE(browser, nullptr);
+  SQLite::Database holder(window.library().path(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN EXCLUSIVE");
+  bool answered = false;
+  QTimer::singleShot(0, browser, [&] {
+    answered = true;
+    QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_5")), Qt::LeftButton);
+    holder.exec("ROLLBACK");
+  });
+  QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_7")), Qt::LeftButton);
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(text(browser, "livelloscelto"), QStringLiteral("7"));
+  EXPECT_EQ(text(browser, "numerototale"), QStringLiteral("12"));
+  EXPECT_TRUE(in<QRadioButton>(browser, QStringLiteral("Option1_7"))->isChecked());
+}
+
+// Closing the browser while it waits for the library ends the wait and closes it, without a word.
+TEST_F(BrowserWindowTest, ClosingTheBrowserWhileItWaitsEndsTheWaitAndClosesIt) {
+  QPointer<nivora::LibraryBrowser> browser = openBrowser();
+  ASSERT_FALSE(browser.isNull());
+  SQLite::Database holder(window.library().path(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN EXCLUSIVE");
+  QTimer::singleShot(0, browser, [&] { browser->close(); });
+  QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_7")), Qt::LeftButton);
+  EXPECT_TRUE(browser.isNull() || !browser->isVisible());
+  EXPECT_TRUE(messages.shown.empty());
+  holder.exec("ROLLBACK");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(browser.isNull());
 }
 
 TEST_F(BrowserWindowTest, SavesAScreenshotOfTheBrowserShowingARecord) {
