@@ -106,22 +106,6 @@ class GuidedSolving final : public GuidedCommands {
   // The puzzle of the running guided command was replaced, or the program is ending.
   bool stepAbandoned() const;
 
-  // While it lives, an explanation has put a hypothetical digit into the grid (the Nishio
-  // explanation plays its assumption there): the grid is not the puzzle's, so the hint and technique
-  // commands refuse to search or apply on it.
-  class HypothesisInGrid {
-   public:
-    explicit HypothesisInGrid(GuidedSolving& guide) : guide_(guide) { ++guide_.hypotheses_; }
-    ~HypothesisInGrid() { --guide_.hypotheses_; }
-    HypothesisInGrid(const HypothesisInGrid&) = delete;
-    HypothesisInGrid& operator=(const HypothesisInGrid&) = delete;
-
-   private:
-    GuidedSolving& guide_;
-  };
-  // True, after the traffic-light refusal, while a hypothesis is in the grid.
-  bool refusedForHypothesis();
-
  private:
   void wakeWaits();
   bool staleCommand() const;
@@ -134,7 +118,6 @@ class GuidedSolving final : public GuidedCommands {
   unsigned puzzleEpoch_ = 0;             // raised whenever a pending step is abandoned
   std::vector<unsigned> commandEpochs_;  // the epoch each running guided command started in
   bool ending_ = false;
-  int hypotheses_ = 0;  // explanations whose hypothesis is in the grid
 };
 
 // The lines of an explanation: the first line as it stands, every further one after CR LF.

@@ -35,6 +35,7 @@ void MainWindowModel::cmdnice_Click() {
 }
 
 void MainWindowModel::mnurefresh_Click() {
+  if (refused(Command::refreshMarks)) return;
   endPencilEditMode();
   refreshRebuild(grid_, this);
 }
@@ -57,6 +58,10 @@ void MainWindowModel::mnuedit_Click() {
 }
 
 void MainWindowModel::Text2_Change(CellIndex c, const std::string& text) {
+  if (pencilEditMode && refused(Command::typeCandidates)) {
+    notifyBox(BoxKind::Text2, c);  // the box shows its text again, without what was typed
+    return;
+  }
   setBoxText(BoxKind::Text2, c, text);
   if (!pencilEditMode) return;
   int mask = 0;
@@ -74,7 +79,7 @@ void MainWindowModel::Text2_Click(CellIndex c) {
     setBoxBackColour(BoxKind::Text2, c, paintColour);
     return;
   }
-  if (refusedWhileGo()) return;
+  if (refused(Command::editCell, Entry::cellClick)) return;
   if (pencilEditMode) return;
   setBoxVisible(BoxKind::Text1, c, true);
   requestFocus(BoxKind::Text1, c);
@@ -84,7 +89,7 @@ void MainWindowModel::Text2_Click(CellIndex c) {
 
 void MainWindowModel::candidate_Click(int k) {
   const CellIndex c = k / 10;
-  if (c < 0 || c > 80) return;
+  if (c < 0 || c > 80 || refused(Command::editCell)) return;
   if (pencilEditMode) {
     setBoxText(BoxKind::Text2, c, grid_.candidateText[c]);
     for (int d = 1; d <= 9; ++d) setBoxVisible(BoxKind::candidate, candidateBox(c, d), false);
