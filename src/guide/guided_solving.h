@@ -58,7 +58,8 @@ class GuidedSolving final : public GuidedCommands {
   // Captions and places the explanation window, then runs the explainer of techniqueKey.
   void explainStep();
   // Takes up again the step of log line logIndex: the grid before it comes back from its snapshot
-  // and the hint command runs. A line without a snapshot of the current log does nothing.
+  // and the hint command runs. A line without a snapshot of the current log does nothing; while a
+  // step waits or an explanation holds the grid, it is refused as the log's double-click is.
   void ritrova(int logIndex) override;
   // The main window closes: every pending wait ends with stop and no wait starts any more.
   void endProgram();
