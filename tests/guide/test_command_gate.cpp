@@ -2,6 +2,7 @@
 // continuous run leaves the window in: no command corrupts the puzzle (the grid, its digit boxes,
 // a saved file), none is accepted and then thrown away, and a refused one answers with the message
 // of what is in progress and changes nothing.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -271,6 +272,7 @@ class CommandGateTable : public ::testing::TestWithParam<State> {
   struct Given {
     bool given = false;
     std::array<char, 82> solution{};  // of the puzzle of the state
+    int forced = 0;                   // the digits the Nishio assumption forces
     Situation atStart, before, after;
     std::vector<std::string> messages;
   };
@@ -328,8 +330,8 @@ class CommandGateTable : public ::testing::TestWithParam<State> {
       case State::lastStage:
         w.light.script.push_back([&] {
           // The explanation waits before the assumption, after it and after each forced digit.
-          const int forced = w.model.step.chains.chainScore;
-          const int stage = state == State::explanationStarts ? 0 : state == State::hypothesisPlayed ? 1 : forced + 1;
+          g.forced = w.model.step.chains.chainScore;
+          const int stage = state == State::explanationStarts ? 0 : state == State::hypothesisPlayed ? 1 : g.forced + 1;
           for (int k = 0; k < stage; ++k) w.light.script.push_back([&w] { w.guide.Pictgo_Click(); });
           w.light.script.push_back([&] {
             give();
@@ -361,6 +363,15 @@ TEST_P(CommandGateTable, NoCommandCorruptsThePuzzleAndARefusedOneChangesNothing)
     Window w(folder.path());
     const Given g = giveInState(w, command);
     ASSERT_TRUE(g.given) << "the state was not reached";
+    // The explanation's states are the ones named: the assumption, then the digits it forces, are in
+    // the grid when the command is given.
+    const auto filled = [](const Situation& s) {
+      return std::count_if(s.values.begin(), s.values.end(), [](int v) { return v != 0; });
+    };
+    if (explaining.contains(state)) {
+      const int played = state == State::explanationStarts ? 0 : state == State::hypothesisPlayed ? 1 : 1 + g.forced;
+      EXPECT_EQ(filled(g.before), filled(g.atStart) + played);
+    }
     const std::array<std::string, 82> givens = g.atStart.givens;
     const std::array<char, 82>& solution = g.solution;
 
