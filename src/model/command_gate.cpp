@@ -25,13 +25,15 @@ struct Rule {
 using enum Command;
 
 // clang-format off
-constexpr std::array<Rule, 24> rules{{
+constexpr std::array<Rule, 26> rules{{
     //                 step wait  explanation  hypothesis  run
     {pencilMarks,      false,     false,       false,      false},
     {stepDigit,        false,     false,       false,      false},
     {activityLog,      true,      false,       false,      false},
     {libraryBrowser,   true,      false,       false,      false},
     {editMode,         true,      false,       false,      false},
+    {language,         false,     false,       false,      false},
+    {paint,            false,     false,       false,      false},
     {refreshMarks,     true,      true,        true,       false},
     {editCell,         true,      true,        true,       false},
     {typeDigit,        true,      true,        true,       false},

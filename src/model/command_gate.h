@@ -1,9 +1,9 @@
 #pragma once
 // What is in progress in the main window (a step waiting at the traffic light, an explanation that
 // holds a copy of the grid, a hypothesis played into the grid, a continuous run) and, from one table,
-// whether a command the user gives may run meanwhile. Every command that can be refused asks here,
-// so that no command reads or changes a grid that is not the puzzle's, or a grid whose changes are
-// about to be thrown away.
+// whether a command the user gives may run meanwhile. The user's commands ask here, so that none
+// reads or changes a grid that is not the puzzle's, or a grid whose changes are about to be thrown
+// away.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,6 +27,8 @@ enum class Command : std::uint8_t {
   activityLog,     // show or hide the activity log
   libraryBrowser,  // open the library browser
   editMode,        // pencil edit mode on or off
+  language,        // the language switch
+  paint,           // a paint colour picked, a cell painted, the colours reset
   refreshMarks,    // rebuild the pencil marks from the grid
   editCell,        // a click on a cell: the digit palette, or a cell's candidates to type
   typeDigit,       // a digit typed into a digit box

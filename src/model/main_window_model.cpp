@@ -308,6 +308,7 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
 }
 
 void MainWindowModel::mnunumber_Click() {
+  if (refused(Command::stepDigit)) return;
   const bool show = !control("mnunumber").checked;
   setControlVisible("Label3", show);
   setControlVisible("Text5", show);

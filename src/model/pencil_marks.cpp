@@ -49,6 +49,7 @@ void MainWindowModel::setEditMode(bool on) {
 void MainWindowModel::endPencilEditMode() { setEditMode(false); }
 
 void MainWindowModel::mnuedit_Click() {
+  if (refused(Command::editMode)) return;
   if (!pencilEditMode) {
     setEditMode(true);
   } else {
@@ -76,6 +77,7 @@ void MainWindowModel::Text2_Change(CellIndex c, const std::string& text) {
 
 void MainWindowModel::Text2_Click(CellIndex c) {
   if (paintColour > 0) {
+    if (refused(Command::paint)) return;
     setBoxBackColour(BoxKind::Text2, c, paintColour);
     return;
   }
@@ -102,7 +104,7 @@ void MainWindowModel::candidate_Click(int k) {
 }
 
 void MainWindowModel::colore_Click(int k) {
-  if (k < 0 || k > 8) return;
+  if (k < 0 || k > 8 || refused(Command::paint)) return;
   if (!pencilMarksShown()) mnupencil_Click();
   paintColour = paintButtonColour[k];
   if (k == 8) {
