@@ -80,12 +80,6 @@ void GuidedSolving::endProgram() {
   wakeWaits();
 }
 
-bool GuidedSolving::refusedForHypothesis() {
-  if (hypotheses_ == 0) return false;
-  main_.messageBox().show(refusalWhileGoText(grid().language));
-  return true;
-}
-
 bool GuidedSolving::staleCommand() const { return !commandEpochs_.empty() && commandEpochs_.back() != puzzleEpoch_; }
 
 bool GuidedSolving::stepAbandoned() const { return ending_ || staleCommand(); }

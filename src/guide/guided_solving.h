@@ -58,7 +58,8 @@ class GuidedSolving final : public GuidedCommands {
   // Captions and places the explanation window, then runs the explainer of techniqueKey.
   void explainStep();
   // Takes up again the step of log line logIndex: the grid before it comes back from its snapshot
-  // and the hint command runs. A line without a snapshot of the current log does nothing.
+  // and the hint command runs. A line without a snapshot of the current log does nothing; while a
+  // step waits or an explanation holds the grid, it is refused as the log's double-click is.
   void ritrova(int logIndex) override;
   // The main window closes: every pending wait ends with stop and no wait starts any more.
   void endProgram();
@@ -106,22 +107,6 @@ class GuidedSolving final : public GuidedCommands {
   // The puzzle of the running guided command was replaced, or the program is ending.
   bool stepAbandoned() const;
 
-  // While it lives, an explanation has put a hypothetical digit into the grid (the Nishio
-  // explanation plays its assumption there): the grid is not the puzzle's, so the hint and technique
-  // commands refuse to search or apply on it.
-  class HypothesisInGrid {
-   public:
-    explicit HypothesisInGrid(GuidedSolving& guide) : guide_(guide) { ++guide_.hypotheses_; }
-    ~HypothesisInGrid() { --guide_.hypotheses_; }
-    HypothesisInGrid(const HypothesisInGrid&) = delete;
-    HypothesisInGrid& operator=(const HypothesisInGrid&) = delete;
-
-   private:
-    GuidedSolving& guide_;
-  };
-  // True, after the traffic-light refusal, while a hypothesis is in the grid.
-  bool refusedForHypothesis();
-
  private:
   void wakeWaits();
   bool staleCommand() const;
@@ -134,7 +119,6 @@ class GuidedSolving final : public GuidedCommands {
   unsigned puzzleEpoch_ = 0;             // raised whenever a pending step is abandoned
   std::vector<unsigned> commandEpochs_;  // the epoch each running guided command started in
   bool ending_ = false;
-  int hypotheses_ = 0;  // explanations whose hypothesis is in the grid
 };
 
 // The lines of an explanation: the first line as it stands, every further one after CR LF.

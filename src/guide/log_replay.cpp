@@ -36,6 +36,7 @@ std::optional<SnapshotGrid> readSnapshot(const SnapshotRecord& record) {
 }
 
 void GuidedSolving::ritrova(int logIndex) {
+  if (main_.refused(Command::logReplay, Entry::logLine)) return;
   // Only a line with a snapshot of the log now shown is taken up; any other does nothing.
   const std::optional<SnapshotRecord> record = main_.session.grading.log.snapshots().find(logIndex);
   if (!record) return;

@@ -8,7 +8,7 @@
 namespace nivora {
 
 void GuidedSolving::mnuposition_Click() {
-  if (refusedForHypothesis() || !main_.isPuzzleLoaded()) return;
+  if (main_.refused(Command::hint) || !main_.isPuzzleLoaded()) return;
   runGuidedCommand([this] { findNextStep(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "guide/guided_solving.h"
 #include "guide/technique_table.h"
+#include "model/main_window_model.h"
 
 namespace nivora {
 
@@ -57,7 +58,7 @@ std::function<void(GuidedSolving&)> tableApplier(const ApplierRef& ref) {
 bool runTechniqueCommand(GuidedSolving& guide, std::string_view name, const ApplierLookup& lookup) {
   for (const TechniqueCommand& command : commands) {
     if (name != command.name) continue;
-    if (guide.refusedForHypothesis()) return true;
+    if (guide.main().refused(Command::technique)) return true;
     guide.runGuidedCommand([&] { runAppliers(guide, command, lookup); });
     return true;
   }

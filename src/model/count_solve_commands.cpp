@@ -6,6 +6,7 @@
 namespace nivora {
 
 bool MainWindowModel::mnusolve_Click() {
+  if (refused(Command::solve)) return false;
   if (grid_.filledCount == 81) {
     services_.messages.show(puzzleCompletedText(grid_.language));
     return false;
@@ -26,6 +27,7 @@ bool MainWindowModel::mnusolve_Click() {
 }
 
 bool MainWindowModel::countCommand() {
+  if (refused(Command::count)) return false;
   if (grid_.filledCount == 81) {
     services_.messages.show(puzzleCompletedText(grid_.language));
     return false;

@@ -25,6 +25,11 @@ bool MainWindowModel::writeDigitBox(CellIndex c, const std::string& text) {
   return true;
 }
 
+bool MainWindowModel::typeIntoDigitBox(CellIndex c, const std::string& text) {
+  if (refused(Command::typeDigit)) return false;
+  return writeDigitBox(c, text);
+}
+
 void MainWindowModel::Text1_Change(CellIndex c) {
   if (ins_data) return;
   const std::string& text = text1_[c].text;
@@ -41,7 +46,7 @@ void MainWindowModel::Text1_Change(CellIndex c) {
 }
 
 void MainWindowModel::Text1_Click(CellIndex c) {
-  if (refusedWhileGo()) return;
+  if (refused(Command::editCell, Entry::cellClick)) return;
   openPalette(c);
 }
 
@@ -58,7 +63,7 @@ void MainWindowModel::hidePalette() {
 }
 
 void MainWindowModel::Picture1_Click(int k) {
-  if (k < 0 || k > 9) return;
+  if (k < 0 || k > 9 || refused(Command::paletteDigit)) return;
   writeDigitBox(paletteCell, k > 0 ? std::string(1, static_cast<char>('0' + k)) : std::string());
   hidePalette();
 }

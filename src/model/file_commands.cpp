@@ -30,7 +30,7 @@ std::string digitText(int digit) { return digit == 0 ? std::string() : std::stri
 }  // namespace
 
 bool MainWindowModel::mnunew_Click() {
-  if (refusedWhileGenerating()) return false;
+  if (refused(Command::newPuzzle)) return false;
   context_.filelibreria = false;
   if (pencilMarksShown()) mnupencil_Click();
   setControlText("filetxt", std::string(newPuzzleName));
@@ -43,7 +43,7 @@ bool MainWindowModel::mnunew_Click() {
 }
 
 bool MainWindowModel::mnuopen_Click() {
-  if (refusedWhileGenerating()) return false;
+  if (refused(Command::openFile)) return false;
   // The file is chosen and read whole before anything is touched, so a cancel or a bad file
   // leaves the puzzle in play as it was.
   const std::optional<std::string> name = services_.fileDialog.chooseFileToOpen(openDialogFilter);
@@ -80,6 +80,7 @@ bool MainWindowModel::mnuopen_Click() {
 bool MainWindowModel::mnusave_Click() { return savePuzzle(false); }
 
 bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
+  if (refused(Command::save)) return false;
   bool hasGivens = false;
   for (CellIndex c = 0; c < 81; ++c) hasGivens = hasGivens || !grid_.puzzleCells[c].empty();
   // A solved grid is saved as its puzzle; a grid typed without givens is saved as typed.
@@ -161,6 +162,9 @@ void MainWindowModel::showLevelReport(const LevelReport& report) {
   for (int level = 1; level <= highestLevel; ++level) setControlText("liv_" + std::to_string(level), report.liv[level]);
 }
 
-void MainWindowModel::mnuprint_Click() { services_.printer.printWindowImage(); }
+void MainWindowModel::mnuprint_Click() {
+  if (refused(Command::print)) return;
+  services_.printer.printWindowImage();
+}
 
 }  // namespace nivora

@@ -80,7 +80,7 @@ GeneratorServices MainWindowModel::generatorServices(CellBoxDisplay& boxes, cons
 }
 
 bool MainWindowModel::generateNewPuzzle() {
-  if (refusedWhileGenerating()) return false;
+  if (refused(Command::generate)) return false;
   // A generated puzzle is no library record: a grading must not write into the one loaded before.
   context_.filelibreria = false;
   clearGrid();
@@ -111,7 +111,7 @@ bool MainWindowModel::generateNewPuzzle() {
 std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   // The window takes input between two puzzles: a click on the key while a run goes on starts no
   // second run inside it but brings the run's windows back.
-  if (continuousRunning_) {
+  if (gate_.inProgress(Activity::continuousRun)) {
     showGenerationWindows();
     return std::nullopt;
   }
@@ -149,7 +149,7 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   continuous.stored = [this](const LibraryRecord& record) { showRecordFields(*this, record); };
   std::optional<ContinuousOutcome> outcome;
   std::optional<LibraryError> refused;
-  continuousRunning_ = true;
+  gate_.enter(Activity::continuousRun);
   runEnd_ = &endRun;
   try {
     outcome = nivora::genera_e_conta(grid_, context_, session.grading, session.counter, continuous);
@@ -158,7 +158,7 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
     refused = libraryErrorOf(failure);
   }
   runEnd_ = nullptr;
-  continuousRunning_ = false;
+  gate_.leave(Activity::continuousRun);
   if (refused && refused->kind != LibraryError::Kind::stopped)
     messageBox().show(generationStoppedText(grid_.language, *refused));
   return outcome;
@@ -166,12 +166,6 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
 
 void MainWindowModel::endContinuousRun() {
   if (runEnd_) runEnd_->request();
-}
-
-bool MainWindowModel::refusedWhileGenerating(MessageBoxService* shownIn) {
-  if (!continuousRunning_) return false;
-  (shownIn ? *shownIn : services_.messages).show(refusalWhileGeneratingText(grid_.language));
-  return true;
 }
 
 ProgressText& MainWindowModel::showGenerationWindows() {

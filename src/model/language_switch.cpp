@@ -6,6 +6,7 @@
 namespace nivora {
 
 void MainWindowModel::cmdlan_Click() {
+  if (refused(Command::language)) return;
   const bool toItalian = grid_.language == english;
   if (toItalian) {
     setControlPicture("cmdlan", control("cmduk").picture);

@@ -18,6 +18,7 @@ MainWindowModel::MainWindowModel(GridState& grid, BatchContext& context, const M
   for (BoxState& b : text1_) b.foreColour = colourRed;  // givens are the design's digits
   // Box 0 of each cell's ten is the design box, never a mark.
   for (int k = 0; k < 810; k += 10) candidate_[k].visible = false;
+  gate_.setStepWaiting(goLightVisible());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -112,6 +113,7 @@ void MainWindowModel::setControlVisible(const std::string& name, bool visible) {
   ControlState& s = mutableControl(name);
   if (s.visible == visible) return;
   s.visible = visible;
+  if (name == "Pictgo") gate_.setStepWaiting(visible);
   notifyControl(name);
 }
 
@@ -249,17 +251,44 @@ void MainWindowModel::showBusyLabel(bool shown) {
   setControlVisible("bkglabel", shown);
 }
 
-bool MainWindowModel::refusedWhileGo() {
-  if (!goLightVisible()) return false;
-  services_.messages.show(refusalWhileGoText(grid_.language));
+bool MainWindowModel::refused(Command command, Entry entry, MessageBoxService* shownIn) {
+  const std::optional<Activity> reason = gate_.refusal(command, entry);
+  if (!reason) return false;
+  (shownIn ? *shownIn : services_.messages).show(refusalText(*reason, entry, grid_.language));
   return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Toolbar keys served here; the other keys belong to commands built elsewhere.
 
+namespace {
+
+Command toolbar1Command(const std::string& key) {
+  if (key == "pencil") return Command::pencilMarks;
+  if (key == "refresh") return Command::refreshMarks;
+  if (key == "modifica") return Command::editMode;
+  if (key == "activity") return Command::activityLog;
+  if (key == "suggerisci") return Command::hint;
+  if (key == "numero") return Command::stepDigit;
+  return Command::technique;
+}
+
+std::optional<Command> toolbar2Command(const std::string& key) {
+  static const std::map<std::string, Command, std::less<>> commands{
+      {"undo", Command::undo},       {"libreria", Command::libraryBrowser},
+      {"genera", Command::generate}, {"continuo", Command::continuousRun},
+      {"open", Command::openFile},   {"new", Command::newPuzzle},
+      {"save", Command::save},       {"print", Command::print},
+      {"risolvi", Command::solve},   {"conta", Command::count}};
+  const auto it = commands.find(key);
+  if (it == commands.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace
+
 void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
-  if (key != "pencil" && key != "numero" && refusedWhileGo()) return;
+  if (refused(toolbar1Command(key), Entry::toolbarKey)) return;
   if (key == "pencil") {
     endPencilEditMode();
     mnupencil_Click();
@@ -279,6 +308,7 @@ void MainWindowModel::Toolbar1_ButtonClick(const std::string& key) {
 }
 
 void MainWindowModel::mnunumber_Click() {
+  if (refused(Command::stepDigit)) return;
   const bool show = !control("mnunumber").checked;
   setControlVisible("Label3", show);
   setControlVisible("Text5", show);
@@ -292,7 +322,8 @@ void MainWindowModel::Frame1_DblClick() {
 }
 
 void MainWindowModel::Toolbar2_ButtonClick(const std::string& key) {
-  if (refusedWhileGo()) return;
+  const std::optional<Command> command = toolbar2Command(key);
+  if (!command || refused(*command, Entry::toolbarKey)) return;
   if (key == "undo") {
     undoToGivens();
   } else if (key == "libreria") {

@@ -14,6 +14,7 @@
 #include "batch/continuous_generation.h"
 #include "grid/grid_state.h"
 #include "model/box_state.h"
+#include "model/command_gate.h"
 #include "model/control_state.h"
 #include "model/grid_geometry.h"
 #include "model/model_services.h"
@@ -59,6 +60,9 @@ class MainWindowModel final : public CandidateDisplay {
   // Writes a digit box. Only "" and "1".."9" are taken (false otherwise, nothing changes); a text
   // that differs from the box's runs Text1_Change, as a typed one does.
   bool writeDigitBox(CellIndex c, const std::string& text);
+  // The user typed into digit box c: as writeDigitBox, unless the command gate refuses it (false,
+  // nothing changes).
+  bool typeIntoDigitBox(CellIndex c, const std::string& text);
   // The grid follows the text of digit box c (ignored while ins_data is up).
   void Text1_Change(CellIndex c);
   void Text1_Click(CellIndex c);
@@ -126,10 +130,12 @@ class MainWindowModel final : public CandidateDisplay {
   // The user closed the run's progress window: the run ends after the puzzle in hand. Nothing while
   // no run is on.
   void endContinuousRun();
-  // While a continuous run is on, a command that would put a puzzle into the grid, which the run
-  // overwrites a moment later, says so in the message box given (the main window's when none) and
-  // is refused: true.
-  bool refusedWhileGenerating(MessageBoxService* shownIn = nullptr);
+
+  // --- what may run while something is in progress ---
+  CommandGate& gate() { return gate_; }
+  // True, after the refusal's message in the message box given (the main window's when none), when
+  // what is in progress refuses the command from that entry.
+  bool refused(Command command, Entry entry = Entry::insideWait, MessageBoxService* shownIn = nullptr);
 
   // --- what a puzzle that enters shows (also from a library record) ---
   // The filled and empty counts of the grid.
@@ -213,7 +219,6 @@ class MainWindowModel final : public CandidateDisplay {
   void openPalette(CellIndex c);
   void hidePalette();
   void requestFocus(BoxKind kind, int index);
-  bool refusedWhileGo();
   // What both generate commands give the generator: this window's boxes, marks and services.
   GeneratorServices generatorServices(CellBoxDisplay& boxes, const SupersymmetryOption& option);
   void abandonPendingStep();
@@ -235,13 +240,13 @@ class MainWindowModel final : public CandidateDisplay {
   ProgressText& showGenerationWindows();
   // What continuous generation writes into the window after each puzzle it made.
   void showGeneratedPuzzle(const GeneratedPuzzle& puzzle);
-  bool continuousRunning_ = false;
   StopRequest* runEnd_ = nullptr;  // the run's own end request, while a run is on
 
   GridState& grid_;
   BatchContext& context_;
   const ModelServices services_;
   MainWindowObserver* observer_ = nullptr;
+  CommandGate gate_;
   std::array<BoxState, 81> text1_{};
   std::array<BoxState, 81> text2_{};
   std::array<BoxState, 810> candidate_{};

@@ -35,6 +35,7 @@ void MainWindowModel::cmdnice_Click() {
 }
 
 void MainWindowModel::mnurefresh_Click() {
+  if (refused(Command::refreshMarks)) return;
   endPencilEditMode();
   refreshRebuild(grid_, this);
 }
@@ -48,6 +49,7 @@ void MainWindowModel::setEditMode(bool on) {
 void MainWindowModel::endPencilEditMode() { setEditMode(false); }
 
 void MainWindowModel::mnuedit_Click() {
+  if (refused(Command::editMode)) return;
   if (!pencilEditMode) {
     setEditMode(true);
   } else {
@@ -57,6 +59,10 @@ void MainWindowModel::mnuedit_Click() {
 }
 
 void MainWindowModel::Text2_Change(CellIndex c, const std::string& text) {
+  if (pencilEditMode && refused(Command::typeCandidates)) {
+    notifyBox(BoxKind::Text2, c);  // the box shows its text again, without what was typed
+    return;
+  }
   setBoxText(BoxKind::Text2, c, text);
   if (!pencilEditMode) return;
   int mask = 0;
@@ -71,10 +77,11 @@ void MainWindowModel::Text2_Change(CellIndex c, const std::string& text) {
 
 void MainWindowModel::Text2_Click(CellIndex c) {
   if (paintColour > 0) {
+    if (refused(Command::paint)) return;
     setBoxBackColour(BoxKind::Text2, c, paintColour);
     return;
   }
-  if (refusedWhileGo()) return;
+  if (refused(Command::editCell, Entry::cellClick)) return;
   if (pencilEditMode) return;
   setBoxVisible(BoxKind::Text1, c, true);
   requestFocus(BoxKind::Text1, c);
@@ -84,7 +91,7 @@ void MainWindowModel::Text2_Click(CellIndex c) {
 
 void MainWindowModel::candidate_Click(int k) {
   const CellIndex c = k / 10;
-  if (c < 0 || c > 80) return;
+  if (c < 0 || c > 80 || refused(Command::editCell)) return;
   if (pencilEditMode) {
     setBoxText(BoxKind::Text2, c, grid_.candidateText[c]);
     for (int d = 1; d <= 9; ++d) setBoxVisible(BoxKind::candidate, candidateBox(c, d), false);
@@ -97,7 +104,7 @@ void MainWindowModel::candidate_Click(int k) {
 }
 
 void MainWindowModel::colore_Click(int k) {
-  if (k < 0 || k > 8) return;
+  if (k < 0 || k > 8 || refused(Command::paint)) return;
   if (!pencilMarksShown()) mnupencil_Click();
   paintColour = paintButtonColour[k];
   if (k == 8) {

@@ -356,7 +356,7 @@ void MainWindow::buildGrid(QWidget* board) {
     box->setAutoFillBackground(true);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this, c](const QString& text) {
-      if (!model_->writeDigitBox(c, text.toStdString())) boxChanged(BoxKind::Text1, c);
+      if (!model_->typeIntoDigitBox(c, text.toStdString())) boxChanged(BoxKind::Text1, c);
     });
     text1_[c] = box;
   }
@@ -675,11 +675,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       if (key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9 && !(key->modifiers() & Qt::ControlModifier)) {
         // A typed digit replaces the cell's digit.
-        model_->writeDigitBox(c, std::string(1, static_cast<char>('0' + key->key() - Qt::Key_0)));
+        model_->typeIntoDigitBox(c, std::string(1, static_cast<char>('0' + key->key() - Qt::Key_0)));
         return true;
       }
       if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
-        model_->writeDigitBox(c, "");
+        model_->typeIntoDigitBox(c, "");
         return true;
       }
     }

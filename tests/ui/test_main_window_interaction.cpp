@@ -1,5 +1,6 @@
-// The main window driven through its real widgets: typing and erasing digits, arrow keys, the
-// palette, pencil-mark editing, paint colours, the language switch and the game clock.
+// The main window driven through its real widgets: typing and erasing digits (and typing refused
+// while an explanation holds the grid), arrow keys, the palette, pencil-mark editing, paint colours, the language
+// switch and the game clock.
 #include <QApplication>
 #include <QTimerEvent>
 #include <array>
@@ -43,6 +44,29 @@ TEST_F(WindowTest, TypedDigitsReplaceEachOtherUpdateTheCountsAndThePeersMarksAnd
   EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtvuoti"))->text(), QStringLiteral("81"));
   EXPECT_EQ(marksOnScreen(36), "1234569");  // the peers do not get 7 and 8 back
   EXPECT_EQ(marksOnScreen(40), "123456789");
+}
+
+// While an explanation holds the grid to put it back when it ends, what is typed into a cell would
+// be thrown away: it is refused with the traffic light's message, and the boxes keep their text.
+TEST_F(WindowTest, WhileAnExplanationHoldsTheGridWhatIsTypedIntoACellIsRefusedAndTheBoxesKeepTheirText) {
+  putPuzzleInto(model, samplePuzzle);
+  model.mnuedit_Click();  // candidates may be typed into the background boxes
+  QLineEdit* digits = digitBox(0);
+  QLineEdit* candidates = backgroundBox(0);
+  const std::string marks = grid.candidateText[0];
+  {
+    const nivora::CommandGate::InProgress explaining(model.gate(), nivora::Activity::explanationHoldsGrid);
+    QTest::keyClick(digits, Qt::Key_5);
+    QTest::keyClicks(candidates, QStringLiteral("12"));
+    EXPECT_EQ(digits->text(), QString());
+    EXPECT_EQ(candidates->text(), QString());
+    EXPECT_EQ(grid.cellValue[0], 0);
+    EXPECT_EQ(grid.candidateText[0], marks);
+    EXPECT_EQ(messages.shown, std::vector<std::string>(3, "to proceed, click on green traffic light"));
+  }
+  QTest::keyClick(digits, Qt::Key_5);
+  EXPECT_EQ(digits->text(), QStringLiteral("5"));
+  EXPECT_EQ(grid.cellValue[0], 5);
 }
 
 TEST_F(WindowTest, ArrowKeysMoveTheFocusBetweenDigitBoxesWrappingAround) {

@@ -136,6 +136,8 @@ void explainNishio(GuidedSolving& guide) {
   guide.frmactivity().show();
   for (CellIndex c : chain.cells) paintBackground(main, c, colourNormal);
   main.ins_data = false;
+  // From here until the copy is put back, whatever changes the grid would be thrown away.
+  const CommandGate::InProgress holdingGrid(main.gate(), Activity::explanationHoldsGrid);
   const GridCopy copy = copyGrid(main);
 
   ExplanationText text;
@@ -153,7 +155,7 @@ void explainNishio(GuidedSolving& guide) {
   // played into it and nothing is restored over it.
   if (!explainStageUnlessAbandoned(guide, text.str())) return;
   // From here until the grid is put back, the grid holds the assumption, not the puzzle.
-  const GuidedSolving::HypothesisInGrid hypothesis(guide);
+  const CommandGate::InProgress hypothesis(main.gate(), Activity::hypothesisInGrid);
   play(guide, a, chain.assumptionDigit);
   const std::size_t n = chain.cells.size();
   for (std::size_t i = 0; i < n; ++i) {

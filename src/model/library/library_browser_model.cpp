@@ -202,7 +202,7 @@ void LibraryBrowserModel::Command4_Click() { setNumeroselezionato(std::to_string
 void LibraryBrowserModel::Command1_Click() {
   if (busy_) return;
   const Running running(busy_);
-  if (main_.refusedWhileGenerating(&messages_)) return;
+  if (main_.refused(Command::libraryLoad, Entry::insideWait, &messages_)) return;
   // Nothing of the main window changes unless the record exists and holds a puzzle.
   const std::optional<long long> level = wholeNumber(livelloscelto);
   const std::optional<long long> n = wholeNumber(numeroselezionato);

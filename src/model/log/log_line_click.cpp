@@ -9,10 +9,7 @@ namespace nivora {
 
 void logLineDoubleClicked(MainWindowModel& main, int line) {
   const Language language = main.grid().language;
-  if (main.goLightVisible()) {
-    main.messageBox().show(logRefusalWhileGoText(language));
-    return;
-  }
+  if (main.refused(Command::logReplay, Entry::logLine)) return;
   const ActivityLog& log = main.session.grading.log;
   if (line < 0 || line >= log.lineCount()) return;
   main.logIndex = line;

@@ -420,8 +420,8 @@ TEST_F(ContinuousTest, TheEndOfTheRunComesAfterThePuzzleInHandAndKeepsWhatWasSto
 }
 
 // While a run is on, the commands that put a puzzle into the grid, which the run would overwrite a
-// moment later, say so in the language in force and leave the grid to the run; the key of the run
-// brings its windows back and starts no second run.
+// moment later, and Save say so in the language in force and leave the grid to the run; the key of
+// the run brings its windows back and starts no second run.
 TEST_F(ContinuousTest, WhileARunIsOnThePuzzleCommandsAreRefusedAndTheKeyBringsTheWindowsBack) {
   const SteppingTimeOfDay still(3600.0, 0.0);
   generating.clock.chosen = &still;
@@ -447,6 +447,9 @@ TEST_F(ContinuousTest, WhileARunIsOnThePuzzleCommandsAreRefusedAndTheKeyBringsTh
       {"generate", [&] { EXPECT_FALSE(model.generateNewPuzzle()); }, messages},
       {"the key genera", [&] { model.Toolbar2_ButtonClick("genera"); }, messages},
       {"library load", [&] { browser.Command1_Click(); }, browserMessages},
+      // Save would name a file after a puzzle the run is about to replace.
+      {"save", [&] { EXPECT_FALSE(model.mnusave_Click()); }, messages},
+      {"the key save", [&] { model.Toolbar2_ButtonClick("save"); }, messages},
   };
   const struct {
     nivora::Language language;
