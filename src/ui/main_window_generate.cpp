@@ -29,7 +29,7 @@ ProgressText& MainWindow::showProgressWindows(const std::string& progressTitle, 
   explanationWindow().setCaption(explanationTitle);
   if (explanationOpens) explanationWindow().placeBesideMainWindow();
   explanationWindow().show();
-  if (!progress.isVisible()) openBesideMainWindow(progress, *this, frmactivity_);
+  if (!progress.isVisible()) openSideWindow(progress, *this);
   // In front, also when the user had minimised it or left it behind another window.
   progress.setWindowState(progress.windowState() & ~Qt::WindowMinimized);
   progress.show();
