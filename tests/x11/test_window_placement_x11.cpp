@@ -4,8 +4,11 @@
 // when both are open; the library browser covering less of the grid than at its own place; the
 // progress window's whole title in sight. A screenshot of the screen with each is kept.
 #include <QDir>
+#include <QHash>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "model/main_window_texts.h"
