@@ -110,8 +110,10 @@ bool MainWindowModel::generateNewPuzzle() {
 
 std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   // The window takes input between two puzzles: a click on the key while a run goes on starts no
-  // second run inside it but brings the run's windows back.
+  // second run inside it but brings the run's windows back. The user wants the run in sight, so an
+  // end asked for by closing its window is taken back.
   if (gate_.inProgress(Activity::continuousRun)) {
+    if (runEnd_) runEnd_->withdraw();
     showGenerationWindows();
     return std::nullopt;
   }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
+#include <utility>
+#include <vector>
 
 namespace nivora {
 
@@ -20,34 +21,45 @@ long long overlap(const ScreenRect& a, const ScreenRect& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
+// What a place covers of each group, then how far it lies from the preferred place: the smaller,
+// compared in this order, the better.
+std::vector<long long> cost(const ScreenRect& place, ScreenPoint preferred, const RegionsByImportance& keepClear) {
+  std::vector<long long> costs;
+  costs.reserve(keepClear.size() + 1);
+  for (const std::vector<ScreenRect>& group : keepClear) {
+    long long covered = 0;
+    for (const ScreenRect& r : group) covered += overlap(place, r);
+    costs.push_back(covered);
+  }
+  costs.push_back(std::llabs(static_cast<long long>(place.left) - preferred.x) +
+                  std::llabs(static_cast<long long>(place.top) - preferred.y));
+  return costs;
+}
+
 }  // namespace
 
 ScreenPoint placeWindow(ScreenPoint preferred, int width, int height, const ScreenRect& available,
-                        const ScreenRect& mainFrame, const std::vector<ScreenRect>& keepClear) {
-  std::vector<int> xs{preferred.x, mainFrame.right(), mainFrame.left - width, available.left,
-                      available.right() - width};
-  std::vector<int> ys{preferred.y,        mainFrame.top,
-                      mainFrame.bottom(), mainFrame.top - height,
-                      available.top,      available.bottom() - height};
-  for (const ScreenRect& r : keepClear) {
-    xs.insert(xs.end(), {r.right(), r.left - width});
-    ys.insert(ys.end(), {r.bottom(), r.top - height});
+                        const RegionsByImportance& keepClear) {
+  // Every place clear of the regions, where there is one, can slide left and up until an edge of
+  // the area or of a region stops it: those edges (and their mirror images) are the places to try.
+  std::vector<int> xs{preferred.x, available.left, available.right() - width};
+  std::vector<int> ys{preferred.y, available.top, available.bottom() - height};
+  for (const std::vector<ScreenRect>& group : keepClear) {
+    for (const ScreenRect& r : group) {
+      xs.insert(xs.end(), {r.left, r.right(), r.left - width, r.right() - width});
+      ys.insert(ys.end(), {r.top, r.bottom(), r.top - height, r.bottom() - height});
+    }
   }
   ScreenPoint best{};
-  long long bestCovered = std::numeric_limits<long long>::max();
-  long long bestDistance = std::numeric_limits<long long>::max();
+  std::vector<long long> bestCost;
   for (const int x : xs) {
     for (const int y : ys) {
       const ScreenRect place{fitSpan(x, width, available.left, available.width),
                              fitSpan(y, height, available.top, available.height), width, height};
-      long long covered = 0;
-      for (const ScreenRect& r : keepClear) covered += overlap(place, r);
-      const long long distance = std::llabs(static_cast<long long>(place.left) - preferred.x) +
-                                 std::llabs(static_cast<long long>(place.top) - preferred.y);
-      if (covered < bestCovered || (covered == bestCovered && distance < bestDistance)) {
+      std::vector<long long> placeCost = cost(place, preferred, keepClear);
+      if (bestCost.empty() || placeCost < bestCost) {
         best = {place.left, place.top};
-        bestCovered = covered;
-        bestDistance = distance;
+        bestCost = std::move(placeCost);
       }
     }
   }

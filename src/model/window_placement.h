@@ -1,6 +1,7 @@
 #pragma once
-// Where a window of the program opens: wholly on the screen's available area, clear of the regions
-// of the main window the user needs in sight (the grid and the traffic lights) where there is room.
+// Where a side window of the program opens: wholly on the screen's available area, clear of what
+// the user needs in sight (the other side windows, the main window's grid, lights and keys) as far
+// as the area allows.
 #include <vector>
 
 namespace nivora {
@@ -22,13 +23,17 @@ struct ScreenPoint {
   bool operator==(const ScreenPoint&) const = default;
 };
 
+// Regions a window should leave in sight, in groups, the most important group first: a place that
+// covers less of an earlier group wins, whatever it covers of the later ones.
+using RegionsByImportance = std::vector<std::vector<ScreenRect>>;
+
 // The top-left corner of a window of frame size `width` x `height`. The places tried are
-// `preferred` and those beside `mainFrame` and along the edges of the available area and of the
-// regions to keep clear, each moved the least onto the area; the one chosen covers the least of the
-// regions to keep clear, and of those the one nearest to `preferred`. So the window opens at
-// `preferred` when that lies wholly on the area and covers none of them. A window larger than the
-// area keeps its top-left corner on it.
+// `preferred` and those along the edges of the available area and of every region, each moved the
+// least onto the area; the one chosen covers the least of the groups of `keepClear` in their order,
+// and of those is the nearest to `preferred`. So the window opens at `preferred` when that lies
+// wholly on the area and covers no region. A window larger than the area keeps its top-left corner
+// on it.
 ScreenPoint placeWindow(ScreenPoint preferred, int width, int height, const ScreenRect& available,
-                        const ScreenRect& mainFrame, const std::vector<ScreenRect>& keepClear);
+                        const RegionsByImportance& keepClear);
 
 }  // namespace nivora

@@ -10,8 +10,9 @@ class ExplanationWindow {
   virtual ~ExplanationWindow() = default;
   virtual void setCaption(const std::string& caption) = 0;
   // Top edge at the main window's top, left edge at the main window's left edge plus its width,
-  // where it lies wholly on the screen there; otherwise on the screen, clear of the main window's
-  // grid and traffic lights where there is room.
+  // where it lies wholly on the screen there and covers nothing the user needs in sight; otherwise
+  // on the screen, clear of the other side windows, then of the grid, the lights and the keys, as
+  // far as the screen allows.
   virtual void placeBesideMainWindow() = 0;
   // The text of Text3, lines joined by CR LF. The lines a stage adds to the text before come into
   // sight.

@@ -9,6 +9,8 @@ namespace nivora {
 class StopRequest {
  public:
   void request() { requested_.store(true, std::memory_order_relaxed); }
+  // The request is taken back before the run looked at it: the run goes on.
+  void withdraw() { requested_.store(false, std::memory_order_relaxed); }
   bool requested() const { return requested_.load(std::memory_order_relaxed); }
 
  private:

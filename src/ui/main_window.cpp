@@ -223,7 +223,7 @@ void MainWindow::showLogWindow(bool shown) {
   }
   if (!log_) {
     log_ = new LogWindow(*model_, this);
-    openBesideMainWindow(*log_, *this);
+    openSideWindow(*log_, *this);
   }
   log_->show();
   log_->raise();

@@ -10,6 +10,17 @@
 
 namespace nivora {
 
+namespace {
+
+// Shown in front, also when the user had minimised it or left it behind another window.
+void bringToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+}
+
+}  // namespace
+
 void MainWindow::wireGenerateCommands() {
   if (auto* action = qobject_cast<QAction*>(controls_["mnuadvanced"]))
     connect(action, &QAction::triggered, this, [this] { model_->generateNewPuzzle(); });
@@ -28,12 +39,10 @@ ProgressText& MainWindow::showProgressWindows(const std::string& progressTitle, 
   const bool explanationOpens = !frmactivity_ || !frmactivity_->isVisible();
   explanationWindow().setCaption(explanationTitle);
   if (explanationOpens) explanationWindow().placeBesideMainWindow();
-  explanationWindow().show();
-  if (!progress.isVisible()) openBesideMainWindow(progress, *this, frmactivity_);
-  // In front, also when the user had minimised it or left it behind another window.
-  progress.setWindowState(progress.windowState() & ~Qt::WindowMinimized);
-  progress.show();
-  progress.raise();
+  // On the screen before the progress window is placed, which keeps clear of it.
+  bringToFront(*frmactivity_);
+  if (!progress.isVisible()) openSideWindow(progress, *this);
+  bringToFront(progress);
   return progress;
 }
 

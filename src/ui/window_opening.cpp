@@ -1,7 +1,9 @@
 #include "ui/window_opening.h"
 
+#include <QAction>
 #include <QRect>
 #include <QScreen>
+#include <QToolBar>
 #include <QWidget>
 #include <vector>
 
@@ -24,44 +26,75 @@ QSize frameSize(const QWidget& window, const QWidget& mainWindow) {
   return window.size() + decorations;
 }
 
-// The main window's grid and its three traffic lights, where they stand on the screen.
-std::vector<ScreenRect> gridAndLights(const QWidget& mainWindow) {
-  std::vector<ScreenRect> regions;
-  if (const auto* grid = mainWindow.findChild<QWidget*>(QStringLiteral("gridLines")))
-    regions.push_back(screenRect(onScreen(*grid)));
+// The main window's other side windows that the user has on the screen, by their frames. A
+// window's position is its frame's, also before the window manager has framed it.
+std::vector<ScreenRect> otherSideWindows(const QWidget& window, const QWidget& mainWindow) {
+  std::vector<ScreenRect> frames;
+  for (const QWidget* other : mainWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (other != &window && other->windowType() == Qt::Window && other->isVisible() && !other->isMinimized())
+      frames.push_back(screenRect({other->pos(), frameSize(*other, mainWindow)}));
+  return frames;
+}
+
+// The three traffic lights, also while they are hidden: they show at the next step, with the side
+// window still open.
+std::vector<ScreenRect> lights(const QWidget& mainWindow) {
   QRect lights;
   for (const char* name : {"Pictgo", "Pictalt", "Picthelp"})
     if (const auto* light = mainWindow.findChild<QWidget*>(QString::fromLatin1(name))) lights |= onScreen(*light);
-  if (!lights.isNull()) regions.push_back(screenRect(lights));
+  if (lights.isNull()) return {};
+  return {screenRect(lights)};
+}
+
+std::vector<ScreenRect> grid(const QWidget& mainWindow) {
+  const auto* grid = mainWindow.findChild<QWidget*>(QStringLiteral("gridLines"));
+  if (!grid) return {};
+  return {screenRect(onScreen(*grid))};
+}
+
+// The toolbar keys in sight, the panel with the clock, the counts, the level boxes and its keys,
+// the paint colours and the hint line (not those of the side windows, which are children too).
+std::vector<ScreenRect> keysAndBoxes(const QWidget& mainWindow) {
+  std::vector<ScreenRect> regions;
+  for (const QToolBar* bar : mainWindow.findChildren<QToolBar*>()) {
+    if (bar->window() != &mainWindow || !bar->isVisible()) continue;
+    for (QAction* action : bar->actions())
+      if (const QWidget* key = bar->widgetForAction(action); key && key->isVisible() && !action->isSeparator())
+        regions.push_back(screenRect(onScreen(*key)));
+  }
+  for (const QWidget* w : mainWindow.findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (w->window() != &mainWindow) continue;
+    if (name == QLatin1String("Frame1") || name == QLatin1String("txthint") ||
+        name.startsWith(QLatin1String("colore_")))
+      regions.push_back(screenRect(onScreen(*w)));
+  }
   return regions;
 }
 
-void open(QWidget& window, const QWidget& mainWindow, const QPoint& preferred,
-          const std::vector<ScreenRect>& keepClear) {
+}  // namespace
+
+void openSideWindow(QWidget& window, const QWidget& mainWindow, const QPoint& preferred) {
   const QScreen* screen = mainWindow.screen();
   if (!screen) {
     window.move(preferred);
     return;
   }
+  // The lights before the grid: a corner of the grid hidden leaves the step to be answered.
+  const RegionsByImportance keepClear{otherSideWindows(window, mainWindow),
+                                      lights(mainWindow),
+                                      grid(mainWindow),
+                                      keysAndBoxes(mainWindow),
+                                      {screenRect(mainWindow.frameGeometry())}};
   const QSize size = frameSize(window, mainWindow);
-  const ScreenPoint at =
-      placeWindow({preferred.x(), preferred.y()}, size.width(), size.height(), screenRect(screen->availableGeometry()),
-                  screenRect(mainWindow.frameGeometry()), keepClear);
+  const ScreenPoint at = placeWindow({preferred.x(), preferred.y()}, size.width(), size.height(),
+                                     screenRect(screen->availableGeometry()), keepClear);
   window.move(at.x, at.y);
 }
 
-}  // namespace
-
-void openBesideMainWindow(QWidget& window, const QWidget& mainWindow, const QWidget* alsoClearOf) {
+void openSideWindow(QWidget& window, const QWidget& mainWindow) {
   const QRect frame = mainWindow.frameGeometry();
-  std::vector<ScreenRect> keepClear = gridAndLights(mainWindow);
-  // A window's position is its frame's, also before the window manager has framed it.
-  if (alsoClearOf) keepClear.push_back(screenRect({alsoClearOf->pos(), frameSize(*alsoClearOf, mainWindow)}));
-  open(window, mainWindow, QPoint(frame.left() + frame.width(), frame.top()), keepClear);
-}
-
-void openOnScreenAt(QWidget& window, const QWidget& mainWindow, const QPoint& preferred) {
-  open(window, mainWindow, preferred, {});
+  openSideWindow(window, mainWindow, QPoint(frame.left() + frame.width(), frame.top()));
 }
 
 }  // namespace nivora

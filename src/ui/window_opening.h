@@ -1,16 +1,16 @@
 #pragma once
-// Where the program's other windows open on the screen (the rule is placeWindow's).
+// Where the main window's side windows (the activity log, the explanation window, the library
+// browser, the continuous run's two windows) open on the screen; the rule is placeWindow's.
 class QPoint;
 class QWidget;
 
 namespace nivora {
 
-// Beside the main window, wholly on its screen and clear of its grid and traffic lights (and of
-// `alsoClearOf`, when given) where there is room.
-void openBesideMainWindow(QWidget& window, const QWidget& mainWindow, const QWidget* alsoClearOf = nullptr);
-
-// With its frame's top-left corner at `preferred` where it lies wholly on the main window's screen
-// there, otherwise moved the least onto it.
-void openOnScreenAt(QWidget& window, const QWidget& mainWindow, const QPoint& preferred);
+// Moves a side window so that its frame lies wholly on the main window's screen at `preferred`
+// (beside the main window when not given) where that covers nothing the user needs in sight;
+// otherwise where it covers the least of, in this order: the other side windows on the screen, the
+// traffic lights, the grid, the keys and boxes, the rest of the main window.
+void openSideWindow(QWidget& window, const QWidget& mainWindow);
+void openSideWindow(QWidget& window, const QWidget& mainWindow, const QPoint& preferred);
 
 }  // namespace nivora

@@ -227,7 +227,7 @@ TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPainte
   EXPECT_NE(titles.find(" " + nivora::programTitle().toStdString() + "\n"), std::string::npos) << titles;
   // Both windows open wholly on the screen, clear of the lights and of each other, and the
   // explanation clear of the grid. The progress window covers the least of the grid where no place
-  // is clear of it (on this screen, some of the grid's first column).
+  // is clear of it (on this screen, a corner of the grid).
   for (const QRect& frame : {explanationFrame, progressFrame}) {
     EXPECT_TRUE(window.screen()->availableGeometry().contains(frame)) << "wholly on the screen";
     EXPECT_FALSE(frame.intersects(lightsOnScreen(window))) << "not over the traffic lights";

@@ -28,7 +28,7 @@ ExplainWindow::ExplainWindow(QWidget* mainWindow)
 
 void ExplainWindow::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-void ExplainWindow::placeBesideMainWindow() { openBesideMainWindow(*this, *mainWindow_); }
+void ExplainWindow::placeBesideMainWindow() { openSideWindow(*this, *mainWindow_); }
 
 void ExplainWindow::setText(const std::string& text) {
   // A stage adds lines to the text it was given before: those are the lines to bring into sight.

@@ -85,7 +85,7 @@ void LibraryBrowser::build() {
   setFixedSize(px(965), px(452));
   const QPoint designPlace(px(windowLeftTwips / twipsPerPixel), px(windowTopTwips / twipsPerPixel));
   if (parentWidget())
-    openOnScreenAt(*this, *parentWidget(), designPlace);
+    openSideWindow(*this, *parentWidget(), designPlace);
   else
     move(designPlace);
 

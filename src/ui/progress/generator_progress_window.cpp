@@ -1,6 +1,7 @@
 #include "ui/progress/generator_progress_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -19,6 +20,21 @@ GeneratorProgressWindow::GeneratorProgressWindow(QWidget* parent)
 void GeneratorProgressWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   emit closed();
+}
+
+void GeneratorProgressWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange) widenForTitle();
+}
+
+// The window manager shortens a title that does not fit beside the frame's icon and keys. The
+// title bar's font is the window manager's own: the window's font in bold seldom falls short of it.
+void GeneratorProgressWindow::widenForTitle() {
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int wanted = metrics.horizontalAdvance(windowTitle()) + 9 * metrics.height();
+  if (width() < wanted) resize(wanted, height());
 }
 
 void GeneratorProgressWindow::clear() {

@@ -1,7 +1,7 @@
 #pragma once
 // The progress window frmgeneratore of continuous generation: one read-only text box Text1 that
 // takes the progress lines, the newest on top, and is never emptied by a run. The user's close
-// hides it and is told (the run ends).
+// hides it and is told (the run ends). It is wide enough for its whole title.
 #include <QWidget>
 #include <string>
 
@@ -27,9 +27,11 @@ class GeneratorProgressWindow final : public QWidget, public ProgressText {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void showText();
+  void widenForTitle();
 
   QPlainTextEdit* text1_;
   std::string text_;

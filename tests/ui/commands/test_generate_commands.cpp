@@ -508,6 +508,33 @@ TEST_F(ContinuousTest, WhileARunIsOnThePuzzleCommandsAreRefusedAndTheKeyBringsTh
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// The user closes the run's progress window and, before the run saw it, clicks the run's key to
+// have the windows back: the run goes on, and ends with the next close that no click takes back.
+TEST_F(ContinuousTest, TheKeyAfterTheProgressWindowWasClosedTakesBackTheEnd) {
+  const SteppingTimeOfDay still(3600.0, 0.0);
+  generating.clock.chosen = &still;
+  CallbackPump between;
+  int calls = 0;
+  between.run = [&] {
+    ++calls;
+    if (calls == 1) {
+      model.endContinuousRun();
+      model.Toolbar2_ButtonClick("continuo");
+    }
+    if (calls == 3) model.endContinuousRun();
+    if (calls == 5) stop.request();  // a run that missed the end request ends all the same
+  };
+  generating.betweenPuzzles.chosen = &between;
+
+  const std::optional<nivora::ContinuousOutcome> outcome = model.genera_e_conta();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(calls, 3) << "the run went on after the key";
+  EXPECT_EQ(outcome->accepted + outcome->rejected, 3);
+  EXPECT_EQ(windowsShown, 2);
+  EXPECT_EQ(static_cast<int>(everyRecord().size()), outcome->accepted);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // The windows of a run say what they are in the language in force when they show; the explanation
 // window holds the reduction of the last puzzle made all through the making of the next one, never
 // the lines of an attempt that the generator empties at its next one.

@@ -128,5 +128,56 @@ TEST_F(GenerateWindowTest, ClosingTheWindowEndsContinuousGenerationAndKeepsWhatW
   EXPECT_EQ(storedRecords(), countOf(progress->text(), " schema "));
 }
 
+// The user minimises the explanation window and closes the progress window while a run goes on,
+// then clicks the run's key: both windows come back, neither minimised, and the run goes on.
+TEST_F(GenerateWindowTest, TheRunsKeyBringsBothWindowsBackAndTakesBackTheEndOfTheRun) {
+  const SteppingClock still(8 * 3600.0, 0.0);  // the time limit never comes
+  timeOfDay.chosen = &still;
+  auto* key = find<QAction>(QStringLiteral("continuo"));
+  enum class Phase { firstRecord, keyClicked, closedAgain };
+  Phase phase = Phase::firstRecord;
+  int linesAtKey = -1;
+  bool progressBack = false;
+  bool explanationBack = false;
+  QTimer user;
+  user.setInterval(0);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    nivora::GeneratorProgressWindow* progress = progressWindow();
+    const int lines = progress ? countOf(progress->text(), " schema ") : 0;
+    switch (phase) {
+      case Phase::firstRecord: {
+        if (lines < 1) return;
+        auto* explanation = window.findChild<nivora::ExplainWindow*>();
+        explanation->setWindowState(explanation->windowState() | Qt::WindowMinimized);
+        progress->close();
+        key->trigger();
+        linesAtKey = lines;
+        progressBack = progress->isVisible() && !progress->isMinimized();
+        explanationBack = explanation->isVisible() && !explanation->isMinimized();
+        phase = Phase::keyClicked;
+        return;
+      }
+      case Phase::keyClicked:
+        if (lines < linesAtKey + 2) return;
+        progress->close();  // this end stays
+        phase = Phase::closedAgain;
+        return;
+      case Phase::closedAgain:
+        return;
+    }
+  });
+  user.start();
+  key->trigger();
+  user.stop();
+
+  EXPECT_TRUE(progressBack);
+  EXPECT_TRUE(explanationBack);
+  ASSERT_EQ(phase, Phase::closedAgain) << "the run ended after the key, with " << linesAtKey << " puzzles";
+  const int lines = countOf(progressWindow()->text(), " schema ");
+  EXPECT_GE(lines, linesAtKey + 2);
+  EXPECT_EQ(storedRecords(), lines);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace uitest
