@@ -508,6 +508,127 @@ TEST_F(ContinuousTest, TheRunsWindowsSayWhatTheyAreAndTheReductionStaysInViewUnt
   }
 }
 
+// When a run ends, the grid holds the last puzzle it stored, ready for solving as the generate
+// command leaves its puzzle, whatever the run made after it and whatever the grid held before: the
+// grid state, the digit boxes, the name, counts, grid id and level boxes, the pencil marks and the
+// explanation all describe that puzzle; a digit typed and erased moves the count by one and back,
+// and solve writes the puzzle's solution. While the run is on, no box names the puzzle held before.
+TEST_F(ContinuousTest, WhenARunEndsTheGridHoldsTheLastPuzzleItStoredReadyForSolving) {
+  const SteppingTimeOfDay still(3600.0, 0.0);
+  generating.clock.chosen = &still;
+  const struct {
+    const char* name;
+    std::string puzzleBefore;  // none: nothing loaded since the program started
+    bool endAfterARejectedPuzzle;
+  } cases[] = {
+      {"nothing loaded before, the run ends after a stored puzzle", "", false},
+      {"a puzzle loaded before, the run ends after a rejected puzzle", samplePuzzle, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.puzzleBefore.empty()) putPuzzle(c.puzzleBefore);
+    ASSERT_EQ(model.control("filetxt").text.empty(), c.puzzleBefore.empty());
+    std::size_t storedBefore = everyRecord().size();
+    std::string lastStoredReduction;  // the explanation at the pause after the last stored puzzle
+    int puzzles = 0;
+    CallbackPump between;
+    between.run = [&] {
+      ++puzzles;
+      for (const char* box : {"filetxt", "txtesposti", "txtvuoti"})
+        EXPECT_EQ(model.control(box).text, "") << box << " names a puzzle while the run is on";
+      const std::size_t stored = everyRecord().size();
+      const bool thisOneStored = stored > storedBefore;
+      storedBefore = stored;
+      if (thisOneStored) lastStoredReduction = explanation.text();
+      if (!lastStoredReduction.empty() && thisOneStored != c.endAfterARejectedPuzzle) model.endContinuousRun();
+      if (puzzles == 80) {
+        ADD_FAILURE() << "no run of puzzles to end as the case asks";
+        stop.request();
+      }
+    };
+    generating.betweenPuzzles.chosen = &between;
+    messages.shown.clear();
+
+    ASSERT_TRUE(model.genera_e_conta().has_value());
+    ASSERT_FALSE(stop.requested());
+    const nivora::LibraryRecord last = everyRecord().back();
+    const std::string solution = testsupport::referenceSolve(last.stringa, 2).solution;
+    nivora::GridState fresh;
+    loadGivens(fresh, *nivora::parsePuzzleText(last.stringa));
+    for (int cell = 0; cell < 81; ++cell) {
+      SCOPED_TRACE(cell);
+      const bool given = last.stringa[cell] != '.';
+      const std::string digit = given ? std::string(1, last.stringa[cell]) : "";
+      EXPECT_EQ(grid.puzzleCells[cell], digit);
+      EXPECT_EQ(grid.cellValue[cell], given ? last.stringa[cell] - '0' : 0);
+      EXPECT_EQ(grid.candidateText[cell], fresh.candidateText[cell]);
+      EXPECT_EQ(model.Text1(cell).text, digit);
+      EXPECT_EQ(model.Text1(cell).foreColour, given ? nivora::colourRed : nivora::colourWindowText);
+      EXPECT_TRUE(model.Text1(cell).visible);
+      EXPECT_EQ(marksShown(cell), fresh.candidateText[cell]);
+    }
+    EXPECT_EQ(grid.filledCount, last.numeri);
+    EXPECT_EQ(model.control("filetxt").text, "new puzzle");
+    EXPECT_EQ(model.control("txtesposti").text, std::to_string(last.numeri));
+    EXPECT_EQ(model.control("txtvuoti").text, std::to_string(81 - last.numeri));
+    EXPECT_EQ(model.control("txtprogressivo").text, std::to_string(last.progressivo));
+    EXPECT_EQ(model.control("txtstringa").text, last.stringa);
+    EXPECT_EQ(explanation.text(), lastStoredReduction);
+    nivora::BatchContext freshContext;
+    nivora::SolutionCounter freshCounter;
+    nivora::GradingState freshState;
+    const nivora::PuzzleEntry entry = countAndGrade(fresh, freshContext, freshCounter, freshState);
+    ASSERT_TRUE(entry.outcome.report.has_value());
+    EXPECT_EQ(model.control("txtlivello").text, entry.outcome.report->txtlivello);
+    EXPECT_EQ(model.control("txtlivello1").text, entry.outcome.report->txtlivello1);
+    EXPECT_EQ(model.control("testototale").text, entry.outcome.report->testototale);
+    EXPECT_EQ(model.session.grading.stats.puzzleLevel, last.livello);
+
+    const int empty = static_cast<int>(last.stringa.find('.'));
+    ASSERT_TRUE(model.writeDigitBox(empty, std::string(1, solution[empty])));
+    EXPECT_EQ(model.control("txtesposti").text, std::to_string(last.numeri + 1));
+    ASSERT_TRUE(model.writeDigitBox(empty, ""));
+    EXPECT_EQ(grid.filledCount, last.numeri);
+    EXPECT_EQ(model.control("txtesposti").text, std::to_string(last.numeri));
+
+    ASSERT_TRUE(model.mnusolve_Click());
+    for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(model.Text1(cell).text, std::string(1, solution[cell])) << cell;
+    EXPECT_EQ(grid.filledCount, 81);
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+// A run that stored no puzzle (the library refused the first) leaves an empty grid that describes
+// no puzzle: nothing of the puzzle before, nothing of the puzzle the run made.
+TEST_F(ContinuousTest, ARunThatStoredNoPuzzleLeavesAnEmptyGrid) {
+  const SteppingTimeOfDay timeOfDay(3600.0, 6000.0);
+  generating.clock.chosen = &timeOfDay;
+  putPuzzle(samplePuzzle);
+  ASSERT_NE(library.store(), nullptr);
+  SQLite::Database holder(library.path(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN IMMEDIATE");
+  EXPECT_FALSE(model.genera_e_conta().has_value());
+  holder.exec("ROLLBACK");
+  ASSERT_TRUE(everyRecord().empty());
+
+  for (int cell = 0; cell < 81; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(grid.puzzleCells[cell], "");
+    EXPECT_EQ(grid.cellValue[cell], 0);
+    EXPECT_EQ(model.Text1(cell).text, "");
+  }
+  EXPECT_EQ(grid.filledCount, 0);
+  EXPECT_EQ(model.control("filetxt").text, "");
+  EXPECT_EQ(model.control("txtesposti").text, "0");
+  EXPECT_EQ(model.control("txtvuoti").text, "81");
+  for (const char* box : {"txtprogressivo", "txtstringa", "txtlivello", "txtlivello1", "testototale"})
+    EXPECT_EQ(model.control(box).text, "") << box;
+  EXPECT_EQ(explanation.text(), "");
+  messages.shown.clear();
+  EXPECT_FALSE(model.mnusolve_Click());
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"no unique solution known for this nivora"});
+}
+
 // The key of the run on a library that cannot be used says why at every click, as the message at
 // start-up did, in the language in force.
 TEST_F(ContinuousTest, TheKeyOnALibraryThatCannotBeUsedSaysWhyAtEveryClick) {
