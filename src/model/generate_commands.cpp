@@ -48,6 +48,25 @@ class ModelCellBoxes final : public CellBoxDisplay {
   MainWindowModel& model_;
 };
 
+// The digit boxes as a continuous run's generator writes them: its digits only. Each digit box stays
+// shown and the pencil marks stay off, so the marks beneath never show the generator's work
+// between two puzzles (the run gives the generator no pencil-mark display either).
+class RunCellBoxes final : public CellBoxDisplay {
+ public:
+  explicit RunCellBoxes(MainWindowModel& model) : model_(model) {}
+
+  void resetCellBox(int cell) override {
+    model_.setBoxText(BoxKind::Text1, cell, "");
+    model_.setBoxForeColour(BoxKind::Text1, cell, colourRed);
+  }
+  void setDigitText(int cell, const std::string& text) override { model_.setBoxText(BoxKind::Text1, cell, text); }
+  void showDigitBox(int) override {}
+  void togglePencilMarks() override {}
+
+ private:
+  MainWindowModel& model_;
+};
+
 // Writes lines kept in a buffer (the newest first, each ending in CR LF) into another progress
 // text, which then reads as the buffer does.
 void writeLines(ProgressText& to, const std::string& text) {
@@ -142,10 +161,11 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   // of the run: they are kept aside until the puzzle is made.
   generate.explanation.clear();
   ProgressTextBuffer reduction;
-  ModelCellBoxes boxes(*this);
+  RunCellBoxes boxes(*this);
   const Check1Option option(*this);
   GeneratorServices services = generatorServices(boxes, option);
   services.progress = &reduction;
+  services.candidates = nullptr;
   StopRequest endRun;
   ContinuousServices continuous{services, generate.clock, *store, &progress, {}};
   continuous.betweenPuzzles = &generate.betweenPuzzles;
@@ -183,10 +203,12 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
 
 void MainWindowModel::handGridToRun() {
   // The generator resets the grid: a guided step waiting on it is abandoned, and nothing of the
-  // puzzle before stays beside the generated ones, neither its name nor its counts.
+  // puzzle before stays beside the generated ones, neither its name, its counts nor its marks.
   clearGrid();
   for (std::string& given : grid_.puzzleCells) given.clear();
   for (const char* box : {"filetxt", "txtesposti", "txtvuoti"}) setControlText(box, "");
+  if (pencilMarksShown()) mnupencil_Click();
+  for (int k = 0; k < 810; ++k) setBoxVisible(BoxKind::candidate, k, false);
 }
 
 void MainWindowModel::enterRunsLastPuzzle(const RunPuzzle* last) {

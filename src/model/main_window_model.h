@@ -239,7 +239,8 @@ class MainWindowModel final : public CandidateDisplay {
   // givens show in red, the name box, the counts and the level boxes describe it, and the solve
   // command may write its solution.
   void showPuzzleToSolve(const SolveOutcome& grading);
-  // Before a continuous run: the grid and every box that described the puzzle before are cleared.
+  // Before a continuous run: the grid and every box that described the puzzle before are cleared,
+  // and the pencil marks are off and blank while the run works.
   void handGridToRun();
   // After a continuous run: the grid holds the last puzzle it stored, ready for solving as the
   // generate command leaves its puzzle, or an empty grid when the run stored none.

@@ -2,9 +2,10 @@
 // window takes the user's click and the window manager's close request, which ends the run within
 // one puzzle and the program, keeping every stored record; closing the progress window ends the run
 // alone, and the run's key brings that window back; the run's windows say what they are and the
-// explanation window shows its text while the puzzles are made; after the run the grid holds its
-// last stored puzzle, ready for solving. Input and close requests go through the X server (xdotool,
-// wmctrl), as the user's would, not through direct calls.
+// explanation window shows its text while the puzzles are made, no pencil mark shows over the grid
+// meanwhile, and after the run the grid holds its last stored puzzle, ready for solving. Input and
+// close requests go through the X server (xdotool, wmctrl), as the user's would, not through direct
+// calls.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,12 +16,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -454,6 +457,36 @@ TEST_F(ContinuousRunOnX11, AfterItsWindowIsClosedTheGridHoldsTheLastStoredPuzzle
   for (int c = 0; c < 81; ++c) EXPECT_EQ(digitBox(c).text().toStdString(), std::string(1, solution[c])) << c;
   EXPECT_EQ(shownText("txtesposti"), "81");
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// With the pencil marks on, the user runs the generation: as often as the test looks, on the
+// screen no pencil mark stands over the grid while the puzzles are made (a mark is seen where it is
+// the topmost widget at its place). Screenshots are kept where NIVORA_KEEP_SCREENSHOTS names a folder.
+TEST_F(ContinuousRunOnX11, NoPencilMarkShowsOverTheGridWhileTheRunWorks) {
+  uitest::putPuzzleInto(model, uitest::samplePuzzle);
+  clickOn(keyOnScreen("Toolbar1", "pencil"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.pencilMarksShown(); }, 20000)) << "the click on the pencil key";
+  QWidget* board = window.findChild<QWidget*>(QStringLiteral("gridLines"))->parentWidget();
+  auto marksSeen = [&] {
+    int seen = 0;
+    for (const QLabel* mark : board->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^candidate_\\d+$"))))
+      if (mark->isVisible() && board->childAt(mark->geometry().center()) == mark) ++seen;
+    return seen;
+  };
+  ASSERT_GT(marksSeen(), 0) << "the marks of the puzzle before show";
+
+  const char* keep = std::getenv("NIVORA_KEEP_SCREENSHOTS");
+  int looks = 0;
+  int looksWithMarks = 0;
+  runUntilRecordsThenCloseItsWindow(3, [&] {
+    ++looks;
+    if (marksSeen() > 0) ++looksWithMarks;
+    if (keep && looks % 5 == 0)
+      window.screen()->grabWindow(0).save(
+          QStringLiteral("%1/run_marks_%2.png").arg(QString::fromLocal8Bit(keep)).arg(looks));
+  });
+  EXPECT_GT(looks, 3);
+  EXPECT_EQ(looksWithMarks, 0) << "of " << looks << " looks at the grid";
 }
 
 }  // namespace

@@ -629,6 +629,90 @@ TEST_F(ContinuousTest, ARunThatStoredNoPuzzleLeavesAnEmptyGrid) {
   EXPECT_EQ(messages.shown, std::vector<std::string>{"no unique solution known for this nivora"});
 }
 
+// Whether a pencil mark of the cell can be seen: its box shown, in front of the digit box or where
+// the digit box is hidden.
+bool aMarkShows(const nivora::MainWindowModel& model, int cell) {
+  for (int d = 1; d <= 9; ++d)
+    if (model.candidate(10 * cell + d).visible && (model.marksInFront() || !model.Text1(cell).visible)) return true;
+  return false;
+}
+
+// Counts the moments a pencil mark could be seen: after any change of a mark or a digit box.
+class MarkWatch final : public nivora::MainWindowObserver {
+ public:
+  explicit MarkWatch(const nivora::MainWindowModel& model) : model_(model) {}
+  void boxChanged(BoxKind kind, int index) override {
+    if (!watching || !watching() || kind == BoxKind::Text2) return;
+    if (aMarkShows(model_, kind == BoxKind::candidate ? index / 10 : index)) ++marksSeen;
+  }
+  void controlChanged(const std::string&) override {}
+  void paletteChanged() override {}
+  void focusRequested(BoxKind, int) override {}
+
+  std::function<bool()> watching;
+  int marksSeen = 0;
+
+ private:
+  const nivora::MainWindowModel& model_;
+};
+
+// While a run works, the pencil marks show nothing of it, whatever they showed before (off, shown,
+// or in front of the digits): from the moment the run's windows show until its last puzzle is made,
+// no mark can be seen, between two puzzles or while one is made.
+TEST_F(ContinuousTest, ThePencilMarksShowNothingOfTheGeneratorsWork) {
+  const SteppingTimeOfDay still(3600.0, 0.0);
+  generating.clock.chosen = &still;
+  const struct {
+    const char* name;
+    std::function<void()> marksBefore;
+  } cases[] = {
+      {"marks off", [] {}},
+      {"marks shown", [&] { model.mnupencil_Click(); }},
+      {"marks in front of the digits",
+       [&] {
+         model.cmdnice_Click();
+         model.mnupencil_Click();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    putPuzzle(samplePuzzle);
+    if (model.pencilMarksShown()) model.mnupencil_Click();
+    c.marksBefore();
+    MarkWatch watch(model);
+    model.setObserver(&watch);
+    int looks = 0;
+    int looksWithMarks = 0;
+    auto lookAtTheGrid = [&] {
+      ++looks;
+      for (int cell = 0; cell < 81; ++cell) {
+        if (!aMarkShows(model, cell)) continue;
+        ++looksWithMarks;
+        return;
+      }
+    };
+    CallbackPump inside;
+    inside.run = lookAtTheGrid;
+    int puzzles = 0;
+    CallbackPump between;
+    between.run = [&] {
+      lookAtTheGrid();
+      if (++puzzles == 3) model.endContinuousRun();
+    };
+    generating.betweenPuzzles.chosen = &between;
+    context.pump = &inside;
+    const int windowsBefore = windowsShown;
+    watch.watching = [&] { return windowsShown > windowsBefore && puzzles < 3; };
+
+    ASSERT_TRUE(model.genera_e_conta().has_value());
+    model.setObserver(&recorder);
+    EXPECT_EQ(puzzles, 3);
+    EXPECT_GT(looks, puzzles) << "looked while the puzzles were made, too";
+    EXPECT_EQ(looksWithMarks, 0) << "of " << looks << " looks at the grid";
+    EXPECT_EQ(watch.marksSeen, 0) << "box changes after which a mark could be seen";
+  }
+}
+
 // The key of the run on a library that cannot be used says why at every click, as the message at
 // start-up did, in the language in force.
 TEST_F(ContinuousTest, TheKeyOnALibraryThatCannotBeUsedSaysWhyAtEveryClick) {
