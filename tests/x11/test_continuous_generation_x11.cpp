@@ -123,9 +123,10 @@ class ContinuousRunOnX11 : public WindowOnX11 {
     return window.findChild<QLineEdit*>(QString::fromLatin1(box))->text().toStdString();
   }
   QLineEdit& digitBox(int cell) { return *window.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(cell)); }
-  // The user runs the generation from its key and, once the progress window lists `records`
-  // stored puzzles, closes that window through the window manager; returns when the run is over.
-  void runUntilRecordsThenCloseItsWindow(int records, const std::function<void()>& whileRunning = {}) {
+  // The user runs the generation from its key and looks at it every 100 ms while it is on; once a
+  // look finds it has seen enough, closes its progress window through the window manager. Returns
+  // when the run is over.
+  void runUntilSeenThenCloseItsWindow(const std::function<bool()>& seenEnough) {
     QWidget& key = runKeyOnScreen();
     enum class Phase { start, running, closeSent, ended };
     Phase phase = Phase::start;
@@ -140,8 +141,7 @@ class ContinuousRunOnX11 : public WindowOnX11 {
       }
       // The run is on once its windows show.
       if (phase != Phase::running || !progress() || !progress()->isVisible()) return;
-      if (whileRunning) whileRunning();
-      if (progressLines() < records) return;
+      if (!seenEnough()) return;
       X11Session::run({"wmctrl", "-i", "-c", windowId(*progress())});
       phase = Phase::closeSent;
     });
@@ -377,7 +377,7 @@ TEST_F(ContinuousRunOnX11, AfterItsWindowIsClosedTheGridHoldsTheLastStoredPuzzle
   clickOn(keyOnScreen("Toolbar2", "open"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("filetxt") == easy; }, 20000)) << "the click on open";
 
-  runUntilRecordsThenCloseItsWindow(2);
+  runUntilSeenThenCloseItsWindow([&] { return progressLines() >= 2; });
 
   const nivora::LibraryRecord last = lastStored();
   ASSERT_EQ(last.stringa.size(), 81u);
@@ -459,9 +459,10 @@ TEST_F(ContinuousRunOnX11, AfterItsWindowIsClosedTheGridHoldsTheLastStoredPuzzle
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// With the pencil marks on, the user runs the generation: as often as the test looks, on the
-// screen no pencil mark stands over the grid while the puzzles are made (a mark is seen where it is
-// the topmost widget at its place). Screenshots are kept where NIVORA_KEEP_SCREENSHOTS names a folder.
+// With the pencil marks on, the user runs the generation: at none of 24 looks 0.1 s apart, and
+// over at least three stored puzzles, does a pencil mark stand over the grid on the screen (a mark
+// is seen where it is the topmost widget at its place). Screenshots are kept where NIVORA_KEEP_SCREENSHOTS names a
+// folder.
 TEST_F(ContinuousRunOnX11, NoPencilMarkShowsOverTheGridWhileTheRunWorks) {
   uitest::putPuzzleInto(model, uitest::samplePuzzle);
   clickOn(keyOnScreen("Toolbar1", "pencil"));
@@ -478,14 +479,14 @@ TEST_F(ContinuousRunOnX11, NoPencilMarkShowsOverTheGridWhileTheRunWorks) {
   const char* keep = std::getenv("NIVORA_KEEP_SCREENSHOTS");
   int looks = 0;
   int looksWithMarks = 0;
-  runUntilRecordsThenCloseItsWindow(3, [&] {
+  runUntilSeenThenCloseItsWindow([&] {
     ++looks;
     if (marksSeen() > 0) ++looksWithMarks;
     if (keep && looks % 5 == 0)
       window.screen()->grabWindow(0).save(
           QStringLiteral("%1/run_marks_%2.png").arg(QString::fromLocal8Bit(keep)).arg(looks));
+    return looks >= 24 && progressLines() >= 3;
   });
-  EXPECT_GT(looks, 3);
   EXPECT_EQ(looksWithMarks, 0) << "of " << looks << " looks at the grid";
 }
 

@@ -209,6 +209,7 @@ class ContinuousTest : public GenerateTest {
   const nivora::ProgressTextBuffer& progress = generating.windows.progress;
   nivora::StopRequest& stop = generating.stop;
   const int& windowsShown = generating.windows.shown;
+  const SteppingTimeOfDay stillClock{3600.0, 0.0};  // 1 a.m. all day long
 };
 
 // The times of the progress lines " tempo totale, secondi ", newest first.
@@ -514,8 +515,7 @@ TEST_F(ContinuousTest, TheRunsWindowsSayWhatTheyAreAndTheReductionStaysInViewUnt
 // explanation all describe that puzzle; a digit typed and erased moves the count by one and back,
 // and solve writes the puzzle's solution. While the run is on, no box names the puzzle held before.
 TEST_F(ContinuousTest, WhenARunEndsTheGridHoldsTheLastPuzzleItStoredReadyForSolving) {
-  const SteppingTimeOfDay still(3600.0, 0.0);
-  generating.clock.chosen = &still;
+  generating.clock.chosen = &stillClock;
   const struct {
     const char* name;
     std::string puzzleBefore;  // none: nothing loaded since the program started
@@ -660,8 +660,7 @@ class MarkWatch final : public nivora::MainWindowObserver {
 // or in front of the digits): from the moment the run's windows show until its last puzzle is made,
 // no mark can be seen, between two puzzles or while one is made.
 TEST_F(ContinuousTest, ThePencilMarksShowNothingOfTheGeneratorsWork) {
-  const SteppingTimeOfDay still(3600.0, 0.0);
-  generating.clock.chosen = &still;
+  generating.clock.chosen = &stillClock;
   const struct {
     const char* name;
     std::function<void()> marksBefore;
