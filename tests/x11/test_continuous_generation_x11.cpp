@@ -267,7 +267,8 @@ TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPainte
     ++samples;
     if (!anyInk) ++blank;
     if (samples == 5) shot = window.screen()->grabWindow(0).toImage();
-    if (progressLines() >= 4) still.pastTheLimit = true;
+    // The run ends once the screen was looked at often enough, however fast its puzzles come.
+    if (progressLines() >= 4 && samples >= 5) still.pastTheLimit = true;
   });
   QTimer::singleShot(std::chrono::minutes(3), &window, [&] {
     ADD_FAILURE() << "watchdog: the run did not end";
