@@ -304,14 +304,17 @@ GeneraOutcome generateNewPuzzle(GridState& g, BatchContext& ctx, GradingState& s
   ctx.CallingRoutine = "genera";
   ctx.filelibreria = false;
   GeneraOutcome outcome = genera(g, ctx, state, counter, services);
-  if (!outcome.made) return outcome;
+  if (outcome.made) enterGeneratedGivens(g, services.candidates);
+  return outcome;
+}
+
+void enterGeneratedGivens(GridState& g, CandidateDisplay* display) {
   g.filledCount = 0;
   for (CellIndex i = 0; i < 81; ++i) {
     setCellValue(g, i, g.puzzleCells[i].empty() ? 0 : g.puzzleCells[i][0] - '0');
     if (g.cellValue[i] > 0) ++g.filledCount;
   }
-  refreshRebuild(g, services.candidates);
-  return outcome;
+  refreshRebuild(g, display);
 }
 
 }  // namespace nivora

@@ -50,10 +50,14 @@ GeneraOutcome genera(GridState& g, BatchContext& ctx, GradingState& state, Solut
                      const GeneratorServices& services);
 
 // The core of the "genera" command, run after the main window's clearGrid: the caller tag becomes
-// "genera", the library flag False (a generated puzzle is no library record), then genera; the
-// givens are reloaded into cellValue and filledCount and the candidates rebuilt (pencil marks
-// included when a display is given). Log, statistics and solution stay those of the generation.
+// "genera", the library flag False (a generated puzzle is no library record), then genera and
+// enterGeneratedGivens. Log, statistics and solution stay those of the generation.
 GeneraOutcome generateNewPuzzle(GridState& g, BatchContext& ctx, GradingState& state, SolutionCounter& counter,
                                 const GeneratorServices& services);
+
+// The givens of a generated puzzle become the grid to solve: they are reloaded into cellValue and
+// filledCount and the candidates rebuilt (pencil marks included when a display is given), where
+// the generator's grading left its own digits. puzzleCells and solutionDigit stay as they are.
+void enterGeneratedGivens(GridState& g, CandidateDisplay* display);
 
 }  // namespace nivora

@@ -1,7 +1,10 @@
 // The generate commands: one new puzzle into the grid for solving, and the continuous generation
 // that stores puzzles into the library until its time limit or the program's close.
+#include <array>
 #include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/continuous_generation.h"
@@ -26,7 +29,7 @@ namespace {
 
 constexpr const char* generatedPuzzleName = "new puzzle";
 
-// The digit boxes as the generator writes them while it works.
+// The digit boxes as the generate command's generator writes them while it works.
 class ModelCellBoxes final : public CellBoxDisplay {
  public:
   explicit ModelCellBoxes(MainWindowModel& model) : model_(model) {}
@@ -41,6 +44,25 @@ class ModelCellBoxes final : public CellBoxDisplay {
   void setDigitText(int cell, const std::string& text) override { model_.setBoxText(BoxKind::Text1, cell, text); }
   void showDigitBox(int cell) override { model_.setBoxVisible(BoxKind::Text1, cell, true); }
   void togglePencilMarks() override { model_.mnupencil_Click(); }
+
+ private:
+  MainWindowModel& model_;
+};
+
+// The digit boxes as a continuous run's generator writes them: its digits only. Each digit box stays
+// shown and the pencil marks stay off, so the marks beneath never show the generator's work
+// between two puzzles (the run gives the generator no pencil-mark display either).
+class RunCellBoxes final : public CellBoxDisplay {
+ public:
+  explicit RunCellBoxes(MainWindowModel& model) : model_(model) {}
+
+  void resetCellBox(int cell) override {
+    model_.setBoxText(BoxKind::Text1, cell, "");
+    model_.setBoxForeColour(BoxKind::Text1, cell, colourRed);
+  }
+  void setDigitText(int cell, const std::string& text) override { model_.setBoxText(BoxKind::Text1, cell, text); }
+  void showDigitBox(int) override {}
+  void togglePencilMarks() override {}
 
  private:
   MainWindowModel& model_;
@@ -68,6 +90,17 @@ class Check1Option final : public SupersymmetryOption {
 
 }  // namespace
 
+// What the grid needs of a puzzle the run made to show it for solving once the run has moved on to
+// other puzzles: its givens and solution, its grading and the reduction that made it.
+struct MainWindowModel::RunPuzzle {
+  std::array<std::string, 82> givens;
+  std::array<char, 82> solution;
+  GradingState grading;
+  SolveOutcome outcome;
+  std::string reduction;
+  LibraryRecord record;  // once stored
+};
+
 GeneratorServices MainWindowModel::generatorServices(CellBoxDisplay& boxes, const SupersymmetryOption& option) {
   const GenerateServices& generate = services_.generate;
   GeneratorServices services{generate.random};
@@ -90,7 +123,11 @@ bool MainWindowModel::generateNewPuzzle() {
   // The core reloads the givens into the grid and rebuilds the candidates and the pencil marks.
   const GeneraOutcome outcome = nivora::generateNewPuzzle(grid_, context_, session.grading, session.counter, services);
   if (!outcome.made) return false;
+  showPuzzleToSolve(outcome.grading);
+  return true;
+}
 
+void MainWindowModel::showPuzzleToSolve(const SolveOutcome& grading) {
   ins_data = true;
   for (CellIndex c = 0; c < 81; ++c) {
     setBoxForeColour(BoxKind::Text1, c, colourRed);
@@ -102,10 +139,9 @@ bool MainWindowModel::generateNewPuzzle() {
   showDigitBoxesForMarks();
   setControlText("filetxt", generatedPuzzleName);
   showCounts();
-  if (outcome.grading.report) showLevelReport(*outcome.grading.report);
+  if (grading.report) showLevelReport(*grading.report);
   // The generator proved the solution unique; the solve command may write it.
   session.counter.solutionCount = 1;
-  return true;
 }
 
 std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
@@ -121,19 +157,18 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   LibraryStore* store = generate.library.storeTellingWhyNot();
   if (!store) return std::nullopt;
   context_.filelibreria = false;
-  // The generator resets the grid: a guided step waiting on it is abandoned, and nothing of the
-  // puzzle before stays beside the generated ones.
-  forgetShownPuzzle();
+  handGridToRun();
   ProgressText& progress = showGenerationWindows();
   // The explanation window shows the reduction of the last puzzle made. The generator empties its
   // lines at every attempt, so written straight into the window they would leave it blank for most
   // of the run: they are kept aside until the puzzle is made.
   generate.explanation.clear();
   ProgressTextBuffer reduction;
-  ModelCellBoxes boxes(*this);
+  RunCellBoxes boxes(*this);
   const Check1Option option(*this);
   GeneratorServices services = generatorServices(boxes, option);
   services.progress = &reduction;
+  services.candidates = nullptr;
   StopRequest endRun;
   // While another program holds the library, the window answers between two tries of a store, and
   // the end of the run or the program's close ends the wait.
@@ -144,11 +179,20 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   ContinuousServices continuous{services, generate.clock, *store, &progress, {}};
   continuous.betweenPuzzles = &generate.betweenPuzzles;
   continuous.endRun = &endRun;
-  continuous.generated = [this, &reduction](const GeneratedPuzzle& puzzle) {
+  // The generator goes on after the last puzzle it stores, and what it makes then may be rejected:
+  // the puzzle the grid keeps for solving is taken as it was made.
+  std::optional<RunPuzzle> lastMade;
+  std::optional<RunPuzzle> lastStored;
+  continuous.generated = [this, &reduction, &lastMade](const GeneratedPuzzle& puzzle) {
     writeLines(services_.generate.explanation, reduction.text());
     showGeneratedPuzzle(puzzle);
+    lastMade = RunPuzzle{grid_.puzzleCells, grid_.solutionDigit, session.grading, puzzle.grading, reduction.text(), {}};
   };
-  continuous.stored = [this](const LibraryRecord& record) { showRecordFields(*this, record); };
+  continuous.stored = [this, &lastMade, &lastStored](const LibraryRecord& record) {
+    showRecordFields(*this, record);
+    lastStored = std::move(lastMade);
+    lastStored->record = record;
+  };
   std::optional<ContinuousOutcome> outcome;
   std::optional<LibraryError> refused;
   gate_.enter(Activity::continuousRun);
@@ -161,9 +205,41 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   }
   runEnd_ = nullptr;
   gate_.leave(Activity::continuousRun);
+  enterRunsLastPuzzle(lastStored ? &*lastStored : nullptr);
   if (refused && refused->kind != LibraryError::Kind::stopped)
     messageBox().show(generationStoppedText(grid_.language, *refused));
   return outcome;
+}
+
+void MainWindowModel::handGridToRun() {
+  // The generator resets the grid: a guided step waiting on it is abandoned, and nothing of the
+  // puzzle before stays beside the generated ones, neither its name, its counts nor its marks.
+  clearGrid();
+  for (std::string& given : grid_.puzzleCells) given.clear();
+  for (const char* box : {"filetxt", "txtesposti", "txtvuoti"}) setControlText(box, "");
+  if (pencilMarksShown()) mnupencil_Click();
+  for (int k = 0; k < 810; ++k) setBoxVisible(BoxKind::candidate, k, false);
+}
+
+void MainWindowModel::enterRunsLastPuzzle(const RunPuzzle* last) {
+  clearGrid();
+  if (!last) {
+    // No puzzle stored: an empty grid, which describes no puzzle.
+    for (std::string& given : grid_.puzzleCells) given.clear();
+    enterGeneratedGivens(grid_, this);
+    showCounts();
+    showDigitBoxesForMarks();
+    services_.generate.explanation.clear();
+    return;
+  }
+  grid_.puzzleCells = last->givens;
+  grid_.solutionDigit = last->solution;
+  session.grading = last->grading;
+  context_.CallingRoutine = "genera";
+  enterGeneratedGivens(grid_, this);
+  showRecordFields(*this, last->record);
+  showPuzzleToSolve(last->outcome);
+  writeLines(services_.generate.explanation, last->reduction);
 }
 
 void MainWindowModel::endContinuousRun() {

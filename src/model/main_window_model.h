@@ -240,6 +240,17 @@ class MainWindowModel final : public CandidateDisplay {
   ProgressText& showGenerationWindows();
   // What continuous generation writes into the window after each puzzle it made.
   void showGeneratedPuzzle(const GeneratedPuzzle& puzzle);
+  // The generated puzzle in the grid state, with its candidates rebuilt, is the one to solve: its
+  // givens show in red, the name box, the counts and the level boxes describe it, and the solve
+  // command may write its solution.
+  void showPuzzleToSolve(const SolveOutcome& grading);
+  // Before a continuous run: the grid and every box that described the puzzle before are cleared,
+  // and the pencil marks are off and blank while the run works.
+  void handGridToRun();
+  // After a continuous run: the grid holds the last puzzle it stored, ready for solving as the
+  // generate command leaves its puzzle, or an empty grid when the run stored none.
+  struct RunPuzzle;
+  void enterRunsLastPuzzle(const RunPuzzle* last);
   StopRequest* runEnd_ = nullptr;  // the run's own end request, while a run is on
 
   GridState& grid_;

@@ -2,19 +2,30 @@
 // window takes the user's click and the window manager's close request, which ends the run within
 // one puzzle and the program, keeping every stored record; closing the progress window ends the run
 // alone, and the run's key brings that window back; the run's windows say what they are and the
-// explanation window shows its text while the puzzles are made. Input and close requests go
-// through the X server (xdotool, wmctrl), as the user's would, not through direct calls.
+// explanation window shows its text while the puzzles are made, no pencil mark shows over the grid
+// meanwhile, and after the run the grid holds its last stored puzzle, ready for solving. Input and
+// close requests go through the X server (xdotool, wmctrl), as the user's would, not through direct
+// calls.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 
 #include "batch/library_store.h"
 #include "model/library/library_fixture.h"
@@ -94,6 +105,54 @@ class ContinuousRunOnX11 : public WindowOnX11 {
     return window.findChild<nivora::GeneratorProgressWindow*>(QStringLiteral("frmgeneratore"));
   }
   int progressLines() { return progress() ? countOf(progress()->text(), " schema ") : 0; }
+  // The record stored last.
+  nivora::LibraryRecord lastStored() {
+    nivora::LibraryStore store((uitest::fs::path(folder.path()) / nivora::libraryFileName).string());
+    nivora::LibraryRecord last;
+    for (int level = 0; level <= 21; ++level)
+      for (nivora::LibraryRecord& r : store.selectLevel(level))
+        if (r.id > last.id) last = std::move(r);
+    return last;
+  }
+  // A key of a toolbar on the screen.
+  QWidget& keyOnScreen(const char* toolbar, const char* key) {
+    return *window.findChild<QToolBar*>(QString::fromLatin1(toolbar))
+                ->widgetForAction(window.findChild<QAction*>(QString::fromLatin1(key)));
+  }
+  std::string shownText(const char* box) {
+    return window.findChild<QLineEdit*>(QString::fromLatin1(box))->text().toStdString();
+  }
+  QLineEdit& digitBox(int cell) { return *window.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(cell)); }
+  // The user runs the generation from its key and looks at it every 100 ms while it is on; once a
+  // look finds it has seen enough, closes its progress window through the window manager. Returns
+  // when the run is over.
+  void runUntilSeenThenCloseItsWindow(const std::function<bool()>& seenEnough) {
+    QWidget& key = runKeyOnScreen();
+    enum class Phase { start, running, closeSent, ended };
+    Phase phase = Phase::start;
+    QMetaObject::Connection returned = QObject::connect(runKey(), &QAction::triggered, [&] { phase = Phase::ended; });
+    QTimer user;
+    user.setInterval(100);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      if (phase == Phase::start) {
+        clickOn(key);
+        phase = Phase::running;
+        return;
+      }
+      // The run is on once its windows show.
+      if (phase != Phase::running || !progress() || !progress()->isVisible()) return;
+      if (!seenEnough()) return;
+      X11Session::run({"wmctrl", "-i", "-c", windowId(*progress())});
+      phase = Phase::closeSent;
+    });
+    closeTheWindowAfter(std::chrono::minutes(4));
+    user.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return phase == Phase::ended || watchdog; }, 300000));
+    user.stop();
+    QObject::disconnect(returned);
+    ASSERT_FALSE(watchdog) << "the run went on";
+    ASSERT_EQ(phase, Phase::ended);
+  }
   QWidget* explanation() { return window.findChild<QWidget*>(QStringLiteral("frmactivity")); }
   QAction* runKey() { return window.findChild<QAction*>(QStringLiteral("continuo")); }
   // The run's key on screen: a hidden tool, shown first.
@@ -208,7 +267,8 @@ TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPainte
     ++samples;
     if (!anyInk) ++blank;
     if (samples == 5) shot = window.screen()->grabWindow(0).toImage();
-    if (progressLines() >= 4) still.pastTheLimit = true;
+    // The run ends once the screen was looked at often enough, however fast its puzzles come.
+    if (progressLines() >= 4 && samples >= 5) still.pastTheLimit = true;
   });
   QTimer::singleShot(std::chrono::minutes(3), &window, [&] {
     ADD_FAILURE() << "watchdog: the run did not end";
@@ -302,6 +362,133 @@ TEST_F(ContinuousRunOnX11, TakesAClickAndTheWindowManagersCloseRequestBetweenPuz
   EXPECT_EQ(stored(), progressLines());
   expectEveryRecordComplete();
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// The user opens easy.sav, runs the generation and closes its progress window through the window
+// manager: the grid then holds the last puzzle the run stored, ready for solving as the generate
+// command leaves its puzzle. Every box describes that puzzle; the hint finds a step and go applies
+// it soundly, a digit typed and erased moves the count by one and back, Count finds one solution
+// and Solve writes it. Clicks and keys go through the X server.
+TEST_F(ContinuousRunOnX11, AfterItsWindowIsClosedTheGridHoldsTheLastStoredPuzzleReadyForSolving) {
+  QTemporaryDir files;
+  ASSERT_TRUE(files.isValid());
+  const std::string easy = files.filePath(QStringLiteral("easy.sav")).toStdString();
+  std::ofstream(easy) << uitest::samplePuzzle;
+  dialog.answers.push_back(easy);
+  clickOn(keyOnScreen("Toolbar2", "open"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("filetxt") == easy; }, 20000)) << "the click on open";
+
+  runUntilSeenThenCloseItsWindow([&] { return progressLines() >= 2; });
+
+  const nivora::LibraryRecord last = lastStored();
+  ASSERT_EQ(last.stringa.size(), 81u);
+  const std::string solution = testsupport::referenceSolve(last.stringa, 2).solution;
+  for (int c = 0; c < 81; ++c) {
+    SCOPED_TRACE(c);
+    const bool given = last.stringa[c] != '.';
+    EXPECT_EQ(grid.puzzleCells[c], given ? std::string(1, last.stringa[c]) : "");
+    EXPECT_EQ(grid.cellValue[c], given ? last.stringa[c] - '0' : 0);
+    EXPECT_EQ(digitBox(c).text().toStdString(), given ? std::string(1, last.stringa[c]) : "");
+    EXPECT_TRUE(digitBox(c).isVisible());
+  }
+  EXPECT_EQ(grid.filledCount, last.numeri);
+  EXPECT_EQ(shownText("filetxt"), "new puzzle");
+  EXPECT_EQ(shownText("txtesposti"), std::to_string(last.numeri));
+  EXPECT_EQ(shownText("txtvuoti"), std::to_string(81 - last.numeri));
+  EXPECT_EQ(shownText("txtprogressivo"), std::to_string(last.progressivo));
+  EXPECT_EQ(model.session.grading.stats.puzzleLevel, last.livello);
+
+  // The hint shows a step and waits at the light, where the user answers go; the step applies
+  // without a wrong digit or a lost solution digit.
+  std::string hint;
+  QTimer user;
+  user.setInterval(100);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!hint.empty() || !model.goLightVisible()) return;
+    hint = shownText("txthint");
+    clickOn(*window.findChild<QLabel*>(QStringLiteral("Pictgo")));
+  });
+  user.start();
+  // Through the menu: the explanation window of the run may stand over the hint key.
+  auto* hints = window.findChild<QMenu*>(QStringLiteral("mnuhints"));
+  clickAt(window.menuBar()->mapToGlobal(window.menuBar()->actionGeometry(hints->menuAction()).center()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hints->isVisible(); }, 20000)) << "the menu did not open";
+  clickAt(
+      hints->mapToGlobal(hints->actionGeometry(window.findChild<QAction*>(QStringLiteral("mnuposition"))).center()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !hint.empty() && !model.goLightVisible(); }, 20000))
+      << "the hint showed no step, or go was not taken";
+  user.stop();
+  ASSERT_FALSE(hint.empty()) << "the hint showed no step";
+  for (int c = 0; c < 81; ++c) {
+    SCOPED_TRACE(c);
+    if (grid.cellValue[c] != 0)
+      EXPECT_EQ(grid.cellValue[c], solution[c] - '0');
+    else
+      EXPECT_NE(grid.candidateText[c].find(solution[c]), std::string::npos);
+  }
+  const int filled = grid.filledCount;
+  EXPECT_EQ(filled, nivora::countFilled(grid));
+  EXPECT_EQ(shownText("txtesposti"), std::to_string(filled));
+
+  // A digit typed into an empty cell and erased.
+  int empty = 0;
+  while (grid.cellValue[empty] != 0) ++empty;
+  const int digit = solution[empty] - '0';
+  clickOn(digitBox(empty));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &digitBox(empty); }, 20000));
+  X11Session::run({"xdotool", "key", std::to_string(digit)});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid.cellValue[empty] == digit; }, 20000)) << "the typed digit";
+  EXPECT_EQ(shownText("txtesposti"), std::to_string(filled + 1));
+  X11Session::run({"xdotool", "key", "BackSpace"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid.cellValue[empty] == 0; }, 20000)) << "the erasing key";
+  EXPECT_EQ(grid.filledCount, filled);
+  EXPECT_EQ(shownText("txtesposti"), std::to_string(filled));
+
+  // Count finds the one solution, which it tells by saying nothing, and leaves the grid as it was.
+  const auto valuesBeforeCount = grid.cellValue;
+  ASSERT_EQ(context.CallingRoutine, "genera");
+  clickOn(keyOnScreen("Toolbar2", "conta"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return context.CallingRoutine.empty(); }, 20000)) << "the click on Count";
+  EXPECT_EQ(model.session.counter.solutionCount, 1);
+  EXPECT_EQ(grid.cellValue, valuesBeforeCount);
+  EXPECT_TRUE(messages.shown.empty());
+
+  clickOn(keyOnScreen("Toolbar2", "risolvi"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid.filledCount == 81; }, 20000)) << "Solve";
+  for (int c = 0; c < 81; ++c) EXPECT_EQ(digitBox(c).text().toStdString(), std::string(1, solution[c])) << c;
+  EXPECT_EQ(shownText("txtesposti"), "81");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// With the pencil marks on, the user runs the generation: at none of 24 looks 0.1 s apart, and
+// over at least three stored puzzles, does a pencil mark stand over the grid on the screen (a mark
+// is seen where it is the topmost widget at its place). Screenshots are kept where NIVORA_KEEP_SCREENSHOTS names a
+// folder.
+TEST_F(ContinuousRunOnX11, NoPencilMarkShowsOverTheGridWhileTheRunWorks) {
+  uitest::putPuzzleInto(model, uitest::samplePuzzle);
+  clickOn(keyOnScreen("Toolbar1", "pencil"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.pencilMarksShown(); }, 20000)) << "the click on the pencil key";
+  QWidget* board = window.findChild<QWidget*>(QStringLiteral("gridLines"))->parentWidget();
+  auto marksSeen = [&] {
+    int seen = 0;
+    for (const QLabel* mark : board->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^candidate_\\d+$"))))
+      if (mark->isVisible() && board->childAt(mark->geometry().center()) == mark) ++seen;
+    return seen;
+  };
+  ASSERT_GT(marksSeen(), 0) << "the marks of the puzzle before show";
+
+  const char* keep = std::getenv("NIVORA_KEEP_SCREENSHOTS");
+  int looks = 0;
+  int looksWithMarks = 0;
+  runUntilSeenThenCloseItsWindow([&] {
+    ++looks;
+    if (marksSeen() > 0) ++looksWithMarks;
+    if (keep && looks % 5 == 0)
+      window.screen()->grabWindow(0).save(
+          QStringLiteral("%1/run_marks_%2.png").arg(QString::fromLocal8Bit(keep)).arg(looks));
+    return looks >= 24 && progressLines() >= 3;
+  });
+  EXPECT_EQ(looksWithMarks, 0) << "of " << looks << " looks at the grid";
 }
 
 }  // namespace

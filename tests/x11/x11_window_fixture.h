@@ -3,7 +3,9 @@
 // grid state, message boxes, clock and scripted file dialogs of the test's own, reading and writing
 // real files. A test waits by processing events (QTest::qWaitFor), never in an event loop of its
 // own: a main window's close, which ends the program, also ends every event loop started after it.
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "model/model_fixture.h"
 #include "platform/qt/qt_puzzle_file_access.h"
@@ -16,6 +18,11 @@ class WindowOnX11 : public ::testing::Test {
  protected:
   void SetUp() override {
     SKIP_WITHOUT_X11();
+    // A test before may have closed its main window, which ends the program: from then on every
+    // event loop, a traffic-light wait's among them, would end as it starts. The application's own
+    // loop, run once, starts the program anew.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     context.messageBox = &messages;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -210,6 +210,7 @@ class ContinuousTest : public GenerateTest {
   const nivora::ProgressTextBuffer& progress = generating.windows.progress;
   nivora::StopRequest& stop = generating.stop;
   const int& windowsShown = generating.windows.shown;
+  const SteppingTimeOfDay stillClock{3600.0, 0.0};  // 1 a.m. all day long
 };
 
 // The times of the progress lines " tempo totale, secondi ", newest first.
@@ -583,6 +584,209 @@ TEST_F(ContinuousTest, TheRunsWindowsSayWhatTheyAreAndTheReductionStaysInViewUnt
     EXPECT_EQ(generating.windows.titles, c.titles);
     EXPECT_EQ(puzzles, 3);
     EXPECT_GT(checkedInside, 0);
+  }
+}
+
+// When a run ends, the grid holds the last puzzle it stored, ready for solving as the generate
+// command leaves its puzzle, whatever the run made after it and whatever the grid held before: the
+// grid state, the digit boxes, the name, counts, grid id and level boxes, the pencil marks and the
+// explanation all describe that puzzle; a digit typed and erased moves the count by one and back,
+// and solve writes the puzzle's solution. While the run is on, no box names the puzzle held before.
+TEST_F(ContinuousTest, WhenARunEndsTheGridHoldsTheLastPuzzleItStoredReadyForSolving) {
+  generating.clock.chosen = &stillClock;
+  const struct {
+    const char* name;
+    std::string puzzleBefore;  // none: nothing loaded since the program started
+    bool endAfterARejectedPuzzle;
+  } cases[] = {
+      {"nothing loaded before, the run ends after a stored puzzle", "", false},
+      {"a puzzle loaded before, the run ends after a rejected puzzle", samplePuzzle, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.puzzleBefore.empty()) putPuzzle(c.puzzleBefore);
+    ASSERT_EQ(model.control("filetxt").text.empty(), c.puzzleBefore.empty());
+    std::size_t storedBefore = everyRecord().size();
+    std::string lastStoredReduction;  // the explanation at the pause after the last stored puzzle
+    int puzzles = 0;
+    CallbackPump between;
+    between.run = [&] {
+      ++puzzles;
+      for (const char* box : {"filetxt", "txtesposti", "txtvuoti"})
+        EXPECT_EQ(model.control(box).text, "") << box << " names a puzzle while the run is on";
+      const std::size_t stored = everyRecord().size();
+      const bool thisOneStored = stored > storedBefore;
+      storedBefore = stored;
+      if (thisOneStored) lastStoredReduction = explanation.text();
+      if (!lastStoredReduction.empty() && thisOneStored != c.endAfterARejectedPuzzle) model.endContinuousRun();
+      if (puzzles == 80) {
+        ADD_FAILURE() << "no run of puzzles to end as the case asks";
+        stop.request();
+      }
+    };
+    generating.betweenPuzzles.chosen = &between;
+    messages.shown.clear();
+
+    ASSERT_TRUE(model.genera_e_conta().has_value());
+    ASSERT_FALSE(stop.requested());
+    const nivora::LibraryRecord last = everyRecord().back();
+    const std::string solution = testsupport::referenceSolve(last.stringa, 2).solution;
+    nivora::GridState fresh;
+    loadGivens(fresh, *nivora::parsePuzzleText(last.stringa));
+    for (int cell = 0; cell < 81; ++cell) {
+      SCOPED_TRACE(cell);
+      const bool given = last.stringa[cell] != '.';
+      const std::string digit = given ? std::string(1, last.stringa[cell]) : "";
+      EXPECT_EQ(grid.puzzleCells[cell], digit);
+      EXPECT_EQ(grid.cellValue[cell], given ? last.stringa[cell] - '0' : 0);
+      EXPECT_EQ(grid.candidateText[cell], fresh.candidateText[cell]);
+      EXPECT_EQ(model.Text1(cell).text, digit);
+      EXPECT_EQ(model.Text1(cell).foreColour, given ? nivora::colourRed : nivora::colourWindowText);
+      EXPECT_TRUE(model.Text1(cell).visible);
+      EXPECT_EQ(marksShown(cell), fresh.candidateText[cell]);
+    }
+    EXPECT_EQ(grid.filledCount, last.numeri);
+    EXPECT_EQ(model.control("filetxt").text, "new puzzle");
+    EXPECT_EQ(model.control("txtesposti").text, std::to_string(last.numeri));
+    EXPECT_EQ(model.control("txtvuoti").text, std::to_string(81 - last.numeri));
+    EXPECT_EQ(model.control("txtprogressivo").text, std::to_string(last.progressivo));
+    EXPECT_EQ(model.control("txtstringa").text, last.stringa);
+    EXPECT_EQ(explanation.text(), lastStoredReduction);
+    nivora::BatchContext freshContext;
+    nivora::SolutionCounter freshCounter;
+    nivora::GradingState freshState;
+    const nivora::PuzzleEntry entry = countAndGrade(fresh, freshContext, freshCounter, freshState);
+    ASSERT_TRUE(entry.outcome.report.has_value());
+    EXPECT_EQ(model.control("txtlivello").text, entry.outcome.report->txtlivello);
+    EXPECT_EQ(model.control("txtlivello1").text, entry.outcome.report->txtlivello1);
+    EXPECT_EQ(model.control("testototale").text, entry.outcome.report->testototale);
+    EXPECT_EQ(model.session.grading.stats.puzzleLevel, last.livello);
+
+    const int empty = static_cast<int>(last.stringa.find('.'));
+    ASSERT_TRUE(model.writeDigitBox(empty, std::string(1, solution[empty])));
+    EXPECT_EQ(model.control("txtesposti").text, std::to_string(last.numeri + 1));
+    ASSERT_TRUE(model.writeDigitBox(empty, ""));
+    EXPECT_EQ(grid.filledCount, last.numeri);
+    EXPECT_EQ(model.control("txtesposti").text, std::to_string(last.numeri));
+
+    ASSERT_TRUE(model.mnusolve_Click());
+    for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(model.Text1(cell).text, std::string(1, solution[cell])) << cell;
+    EXPECT_EQ(grid.filledCount, 81);
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+// A run that stored no puzzle (the library refused the first) leaves an empty grid that describes
+// no puzzle: nothing of the puzzle before, nothing of the puzzle the run made.
+TEST_F(ContinuousTest, ARunThatStoredNoPuzzleLeavesAnEmptyGrid) {
+  const SteppingTimeOfDay timeOfDay(3600.0, 6000.0);
+  generating.clock.chosen = &timeOfDay;
+  putPuzzle(samplePuzzle);
+  ASSERT_NE(library.store(), nullptr);
+  SQLite::Database holder(library.path(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN IMMEDIATE");
+  EXPECT_FALSE(model.genera_e_conta().has_value());
+  holder.exec("ROLLBACK");
+  ASSERT_TRUE(everyRecord().empty());
+
+  for (int cell = 0; cell < 81; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(grid.puzzleCells[cell], "");
+    EXPECT_EQ(grid.cellValue[cell], 0);
+    EXPECT_EQ(model.Text1(cell).text, "");
+  }
+  EXPECT_EQ(grid.filledCount, 0);
+  EXPECT_EQ(model.control("filetxt").text, "");
+  EXPECT_EQ(model.control("txtesposti").text, "0");
+  EXPECT_EQ(model.control("txtvuoti").text, "81");
+  for (const char* box : {"txtprogressivo", "txtstringa", "txtlivello", "txtlivello1", "testototale"})
+    EXPECT_EQ(model.control(box).text, "") << box;
+  EXPECT_EQ(explanation.text(), "");
+  messages.shown.clear();
+  EXPECT_FALSE(model.mnusolve_Click());
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"no unique solution known for this nivora"});
+}
+
+// Whether a pencil mark of the cell can be seen: its box shown, in front of the digit box or where
+// the digit box is hidden.
+bool aMarkShows(const nivora::MainWindowModel& model, int cell) {
+  for (int d = 1; d <= 9; ++d)
+    if (model.candidate(10 * cell + d).visible && (model.marksInFront() || !model.Text1(cell).visible)) return true;
+  return false;
+}
+
+// Counts the moments a pencil mark could be seen: after any change of a mark or a digit box.
+class MarkWatch final : public nivora::MainWindowObserver {
+ public:
+  explicit MarkWatch(const nivora::MainWindowModel& model) : model_(model) {}
+  void boxChanged(BoxKind kind, int index) override {
+    if (!watching || !watching() || kind == BoxKind::Text2) return;
+    if (aMarkShows(model_, kind == BoxKind::candidate ? index / 10 : index)) ++marksSeen;
+  }
+  void controlChanged(const std::string&) override {}
+  void paletteChanged() override {}
+  void focusRequested(BoxKind, int) override {}
+
+  std::function<bool()> watching;
+  int marksSeen = 0;
+
+ private:
+  const nivora::MainWindowModel& model_;
+};
+
+// While a run works, the pencil marks show nothing of it, whatever they showed before (off, shown,
+// or in front of the digits): from the moment the run's windows show until its last puzzle is made,
+// no mark can be seen, between two puzzles or while one is made.
+TEST_F(ContinuousTest, ThePencilMarksShowNothingOfTheGeneratorsWork) {
+  generating.clock.chosen = &stillClock;
+  const struct {
+    const char* name;
+    std::function<void()> marksBefore;
+  } cases[] = {
+      {"marks off", [] {}},
+      {"marks shown", [&] { model.mnupencil_Click(); }},
+      {"marks in front of the digits",
+       [&] {
+         model.cmdnice_Click();
+         model.mnupencil_Click();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    putPuzzle(samplePuzzle);
+    if (model.pencilMarksShown()) model.mnupencil_Click();
+    c.marksBefore();
+    MarkWatch watch(model);
+    model.setObserver(&watch);
+    int looks = 0;
+    int looksWithMarks = 0;
+    auto lookAtTheGrid = [&] {
+      ++looks;
+      for (int cell = 0; cell < 81; ++cell) {
+        if (!aMarkShows(model, cell)) continue;
+        ++looksWithMarks;
+        return;
+      }
+    };
+    CallbackPump inside;
+    inside.run = lookAtTheGrid;
+    int puzzles = 0;
+    CallbackPump between;
+    between.run = [&] {
+      lookAtTheGrid();
+      if (++puzzles == 3) model.endContinuousRun();
+    };
+    generating.betweenPuzzles.chosen = &between;
+    context.pump = &inside;
+    const int windowsBefore = windowsShown;
+    watch.watching = [&] { return windowsShown > windowsBefore && puzzles < 3; };
+
+    ASSERT_TRUE(model.genera_e_conta().has_value());
+    model.setObserver(&recorder);
+    EXPECT_EQ(puzzles, 3);
+    EXPECT_GT(looks, puzzles) << "looked while the puzzles were made, too";
+    EXPECT_EQ(looksWithMarks, 0) << "of " << looks << " looks at the grid";
+    EXPECT_EQ(watch.marksSeen, 0) << "box changes after which a mark could be seen";
   }
 }
 
