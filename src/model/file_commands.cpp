@@ -52,7 +52,7 @@ bool MainWindowModel::mnuopen_Click() {
   const bool read = services_.fileAccess.read(*name, [&reader](std::string_view bytes) { return reader.feed(bytes); });
   const PuzzleFileReading reading = reader.finish(grid_.language);
   if (!read || !reading.givens) {
-    services_.messages.show(fileErrorMessage(grid_.language));
+    services_.messages.show(openErrorMessage(grid_.language));
     return false;
   }
 
@@ -109,7 +109,7 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
   }
   if (!services_.fileAccess.replace(*name, puzzleFileContent(*name, digits))) {
     restoreShown();
-    services_.messages.show(fileErrorMessage(grid_.language));
+    services_.messages.show(saveErrorMessage(grid_.language));
     return false;
   }
 

@@ -215,7 +215,7 @@ TEST_F(FileCommandTest, AFileThatCannotBeReadShowsTheErrorAndChangesNothing) {
   model.mnupencil_Click();
   for (const nivora::Language language : {nivora::english, nivora::italian}) {
     grid.language = language;
-    const std::string message = language == nivora::english ? "error on saving process" : "errore nel salvataggio";
+    const std::string message = language == nivora::english ? "error on opening process" : "errore nell'apertura";
     std::vector<std::string> names;
     for (const auto& [name, content] : badFiles) names.push_back(writeFile(name, content));
     names.push_back(path("missing.sav"));
@@ -292,7 +292,7 @@ TEST_F(FileCommandTest, DevicesFifosAndHugeFilesWithoutAPuzzleAreRefusedWithoutH
     files.bytesRead = 0;
     const Shown before = shown();
     EXPECT_FALSE(open(c.name));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"error on saving process"});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"error on opening process"});
     EXPECT_EQ(shown(), before);
     EXPECT_LE(files.bytesRead, c.mostBytesRead);
   }
