@@ -9,6 +9,7 @@
 #include "model/files/puzzle_file_reader.h"
 #include "model/files/puzzle_file_texts.h"
 #include "model/files/puzzle_file_writer.h"
+#include "model/guided_commands.h"
 #include "model/main_window_model.h"
 #include "platform/dialog_filter.h"
 #include "platform/event_pump.h"
@@ -127,6 +128,7 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
   setControlText("filetxt", name);
   context_.filelibreria = false;
   forgetShownPuzzle();
+  services_.guided.closeExplanation();
   // The grid becomes the puzzle. Digits the user typed keep their colour although they are givens now.
   for (CellIndex c = 0; c < 81; ++c) {
     grid_.puzzleCells[c] = digitText(digits[c]);
@@ -142,6 +144,8 @@ void MainWindowModel::enterPuzzleAfterCount() {
       countAndGrade(grid_, context_, session.counter, session.grading, {}, [this](int solutionCount) {
         if (solutionCount > 1) services_.messages.show(std::string(moreThanOneSolutionMessage));
         showCounts();
+        // The marks that come up are the new puzzle's, also while its grading says it is stuck.
+        updatetext2();
         mnupencil_Click();
         return true;
       });

@@ -49,12 +49,17 @@ class FocusRecorder final : public nivora::MainWindowObserver {
   void boxChanged(nivora::BoxKind, int) override {}
   void controlChanged(const std::string&) override {}
   void paletteChanged() override {}
-  void focusRequested(nivora::BoxKind kind, int index) override { focus.push_back({kind, index}); }
+  void focusRequested(nivora::BoxKind kind, int index) override {
+    focus.push_back({kind, index});
+    focused = focus.back();
+  }
+  void cellFocusReleased() override { focused.reset(); }
   struct Request {
     nivora::BoxKind kind;
     int index;
   };
   std::vector<Request> focus;
+  std::optional<Request> focused;  // the box asked for last, until a puzzle enters
 };
 
 // Answers each dialog with the next scripted name (nothing = cancel) and records what it was asked.
@@ -134,6 +139,10 @@ class RecordingGuidedCommands final : public nivora::GuidedCommands {
     ++abandoned;
     if (passOnTo) passOnTo->abandonPendingSteps();
   }
+  void closeExplanation() override {
+    ++explanationsClosed;
+    if (passOnTo) passOnTo->closeExplanation();
+  }
   void mnuposition_Click() override {
     if (passOnTo) passOnTo->mnuposition_Click();
   }
@@ -145,6 +154,7 @@ class RecordingGuidedCommands final : public nivora::GuidedCommands {
 
   nivora::GuidedCommands* passOnTo = nullptr;
   int abandoned = 0;
+  int explanationsClosed = 0;
   std::vector<int> replayed;
 };
 
