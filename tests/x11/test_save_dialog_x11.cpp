@@ -2,7 +2,9 @@
 // types a name without an extension, which the file is written under only with the chosen filter's
 // (here the first, "*.sav"). Where that file is there already, a question names it before it is
 // replaced: the dialog's own for a name without a dot, the program's for one whose dot is no
-// extension. Keys go through the X server (xdotool), as the user's would.
+// extension. Keys go through the X server (xdotool), as the user's would. The dialogs run event
+// loops of their own, which a main window closed earlier in the process would end at once: the
+// test runs in a process of its own.
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
