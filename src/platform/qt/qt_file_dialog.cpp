@@ -1,6 +1,8 @@
 #include "platform/qt/qt_file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include "platform/dialog_filter.h"
 
@@ -15,15 +17,25 @@ std::optional<std::string> chosen(const QString& name) {
 
 std::string extensionOf(const QString& qtFilterEntry) { return firstPatternExtension(qtFilterEntry.toStdString()); }
 
-// A name typed without an extension takes that of the filter chosen when the name is taken, from
-// the dialog itself: its question before it replaces a file then asks about the file written.
+// A name typed without an extension takes the chosen filter's from the dialog itself, before the
+// dialog's own question whether to replace the file, which then asks about the file written. A
+// folder's name is left alone: it opens the folder. A dialog of the system's own asks before its
+// name comes back, so it gives the name as typed, and the program adds the extension to it then.
 class SaveDialog final : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
 
+  // Whether the toolkit's own dialog shows rather than the system's: only the toolkit's has its
+  // file name box.
+  bool toolkitsOwn() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) != nullptr; }
+  void takeTheChosenFiltersExtension() { setDefaultSuffix(QString::fromStdString(extensionOf(selectedNameFilter()))); }
+
  protected:
   void accept() override {
-    setDefaultSuffix(QString::fromStdString(extensionOf(selectedNameFilter())));
+    // With a suffix set, the dialog would look for a folder of the typed name with the suffix
+    // added, in the program's working folder rather than its own: the name is looked at without.
+    setDefaultSuffix(QString());
+    if (toolkitsOwn() && !QFileInfo(selectedFiles().value(0)).isDir()) takeTheChosenFiltersExtension();
     QFileDialog::accept();
   }
 };
@@ -40,12 +52,12 @@ std::optional<SaveChoice> QtFileDialog::chooseFileToSave(std::string_view filter
                     QString::fromStdString(qtNameFilter(filter)));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  // A dialog of the system's own takes the suffix when it shows and when the user changes the filter.
-  dialog.setDefaultSuffix(QString::fromStdString(extensionOf(dialog.selectedNameFilter())));
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& entry) {
-    dialog.setDefaultSuffix(QString::fromStdString(extensionOf(entry)));
-  });
+  // While the user types, the dialog completes and selects names as they will be saved.
+  dialog.takeTheChosenFiltersExtension();
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog] { dialog.takeTheChosenFiltersExtension(); });
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (!dialog.toolkitsOwn()) dialog.setDefaultSuffix(QString());
   const std::optional<std::string> name = chosen(dialog.selectedFiles().value(0));
   if (!name) return std::nullopt;
   return SaveChoice{*name, extensionOf(dialog.selectedNameFilter())};

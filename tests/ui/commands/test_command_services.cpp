@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -185,6 +186,26 @@ TEST(QtFileDialogs, TheSaveDialogAsksBeforeReplacingTheFileItsExtensionNames) {
       EXPECT_EQ(choice->name, kept.toStdString());
     }
   }
+}
+
+// The name of a folder typed in the save dialog opens the folder, as it does without a filter
+// extension; a name typed there next is saved in it.
+TEST(QtFileDialogs, AFolderNameTypedInTheSaveDialogOpensTheFolder) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+  QWidget parent;
+  nivora::QtFileDialog dialogs(&parent);
+  QString directoryAfterTheFolderName;
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    typeName(d, 0, QStringLiteral("sub"));
+    directoryAfterTheFolderName = d.directory().absolutePath();
+    if (d.isVisible()) typeName(d, 0, QStringLiteral("mine"));
+  });
+  const std::optional<nivora::SaveChoice> choice =
+      dialogs.chooseFileToSave(nivora::saveDialogFilter, folder.filePath(QStringLiteral("proposed")).toStdString());
+  EXPECT_EQ(directoryAfterTheFolderName.toStdString(), folder.filePath(QStringLiteral("sub")).toStdString());
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->name, folder.filePath(QStringLiteral("sub/mine.sav")).toStdString());
 }
 
 TEST(PuzzleFileAccess, ReplacesAFileWholeAndFailsWithoutTouchingWhatIsThere) {
