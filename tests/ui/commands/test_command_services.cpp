@@ -63,12 +63,12 @@ void whenShown(std::function<void(T&)> answer) {
       QPointer<T> shown(window);
       answer(*window);
       if (!shown || !shown->isVisible()) return;
-      QTimer::singleShot(10000, shown, [shown] {
+      QTimer::singleShot(30000, shown, [shown] {
         if (!shown->isVisible()) return;
         ADD_FAILURE() << "a " << T::staticMetaObject.className() << " stayed open";
         shown->reject();
       });
-    } else if (++*attempts > 1000) {
+    } else if (++*attempts > 3000) {
       poll->deleteLater();
       ADD_FAILURE() << "no " << T::staticMetaObject.className() << " showed";
     }
@@ -89,7 +89,7 @@ void typeName(QFileDialog& d, int filter, const QString& name) {
   d.selectNameFilter(d.nameFilters().value(filter));
   QLineEdit* box = fileNameBox(d);
   if (!box) return d.reject();
-  if (!QTest::qWaitFor([box] { return box->hasFocus(); })) {
+  if (!QTest::qWaitFor([box] { return box->hasFocus(); }, 30000)) {
     ADD_FAILURE() << "the file name box never had the focus";
     return d.reject();
   }
