@@ -140,7 +140,6 @@ class RecordingGuidedCommands final : public nivora::GuidedCommands {
     if (passOnTo) passOnTo->abandonPendingSteps();
   }
   void closeExplanation() override {
-    ++explanationsClosed;
     if (passOnTo) passOnTo->closeExplanation();
   }
   void mnuposition_Click() override {
@@ -154,7 +153,6 @@ class RecordingGuidedCommands final : public nivora::GuidedCommands {
 
   nivora::GuidedCommands* passOnTo = nullptr;
   int abandoned = 0;
-  int explanationsClosed = 0;
   std::vector<int> replayed;
 };
 
