@@ -74,6 +74,11 @@ void GuidedSolving::abandonPendingSteps() {
   wakeWaits();
 }
 
+void GuidedSolving::closeExplanation() {
+  ExplanationWindow& window = frmactivity();
+  if (window.isShown()) window.hide();
+}
+
 void GuidedSolving::endProgram() {
   ending_ = true;
   step().lightState = 2;

@@ -49,6 +49,7 @@ class GuidedSolving final : public GuidedCommands {
   bool runTechniqueCommand(const std::string& name) override;
   // Every pending wait ends with stop (its puzzle is being replaced).
   void abandonPendingSteps() override;
+  void closeExplanation() override;
   // Tries the singles, then the guided appliers in the engine's order; shows at most one single, or
   // runs appliers until one leaves stepFound set.
   void findNextStep();

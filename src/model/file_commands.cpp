@@ -9,7 +9,9 @@
 #include "model/files/puzzle_file_reader.h"
 #include "model/files/puzzle_file_texts.h"
 #include "model/files/puzzle_file_writer.h"
+#include "model/guided_commands.h"
 #include "model/main_window_model.h"
+#include "platform/dialog_filter.h"
 #include "platform/event_pump.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -52,7 +54,7 @@ bool MainWindowModel::mnuopen_Click() {
   const bool read = services_.fileAccess.read(*name, [&reader](std::string_view bytes) { return reader.feed(bytes); });
   const PuzzleFileReading reading = reader.finish(grid_.language);
   if (!read || !reading.givens) {
-    services_.messages.show(fileErrorMessage(grid_.language));
+    services_.messages.show(openErrorMessage(grid_.language));
     return false;
   }
 
@@ -103,20 +105,31 @@ bool MainWindowModel::savePuzzle(bool givensOnlyWhenComplete) {
   // The detail of the last grading, without the blank that ends each of its entries.
   std::string proposedName = session.grading.stats.levelDetail;
   while (proposedName.ends_with(' ')) proposedName.pop_back();
-  const std::optional<std::string> name = services_.fileDialog.chooseFileToSave(saveDialogFilter, proposedName);
-  if (!name) {
+  const std::optional<SaveChoice> choice = services_.fileDialog.chooseFileToSave(saveDialogFilter, proposedName);
+  if (!choice) {
     restoreShown();
     return false;
   }
-  if (!services_.fileAccess.replace(*name, puzzleFileContent(*name, digits))) {
+  // A name without an extension that Open lists takes the chosen filter's, so whatever is saved
+  // opens again. The dialog asked before replacing the file it named; a name made here is asked
+  // about here.
+  const std::string name =
+      withFilterExtension(choice->name, choice->filterExtension, filterExtensions(openDialogFilter));
+  if (name != choice->name && services_.fileAccess.exists(name) &&
+      !services_.messages.ask(replaceFileQuestion(grid_.language, name.substr(name.rfind('/') + 1)))) {
     restoreShown();
-    services_.messages.show(fileErrorMessage(grid_.language));
+    return false;
+  }
+  if (!services_.fileAccess.replace(name, puzzleFileContent(name, digits))) {
+    restoreShown();
+    services_.messages.show(saveErrorMessage(grid_.language));
     return false;
   }
 
-  setControlText("filetxt", *name);
+  setControlText("filetxt", name);
   context_.filelibreria = false;
   forgetShownPuzzle();
+  services_.guided.closeExplanation();
   // The grid becomes the puzzle. Digits the user typed keep their colour although they are givens now.
   for (CellIndex c = 0; c < 81; ++c) {
     grid_.puzzleCells[c] = digitText(digits[c]);
@@ -132,6 +145,8 @@ void MainWindowModel::enterPuzzleAfterCount() {
       countAndGrade(grid_, context_, session.counter, session.grading, {}, [this](int solutionCount) {
         if (solutionCount > 1) services_.messages.show(std::string(moreThanOneSolutionMessage));
         showCounts();
+        // The marks that come up are the new puzzle's, also while its grading says it is stuck.
+        updatetext2();
         mnupencil_Click();
         return true;
       });

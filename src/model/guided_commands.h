@@ -11,6 +11,9 @@ class GuidedCommands {
   // The puzzle is replaced or the window closes while a traffic-light wait is pending: the wait
   // ends with stop.
   virtual void abandonPendingSteps() = 0;
+  // Another puzzle enters: the explanation window, which explains a step of the puzzle before (or
+  // shows how a generated one was made), goes out of sight.
+  virtual void closeExplanation() = 0;
   // The hint command (menu item mnuposition, toolbar key "suggerisci").
   virtual void mnuposition_Click() = 0;
   // The replay of the step of activity-log line logIndex (the log window's double-click).

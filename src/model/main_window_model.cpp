@@ -161,6 +161,10 @@ void MainWindowModel::abandonPendingStep() {
 void MainWindowModel::forgetShownPuzzle() {
   abandonPendingStep();
   clearStepDisplay();
+  // The cell the user chose belongs to the puzzle before: neither a key nor a click on the
+  // palette may reach the new one there.
+  hidePalette();
+  if (observer_) observer_->cellFocusReleased();
   for (const char* box : {"txtlivello", "txtlivello1", "testototale", "txtprogressivo", "testolivello", "tempo",
                           "txtnumeri", "txttotale", "txtsuper", "txtdettaglio", "txtstringa"})
     setControlText(box, "");
@@ -175,6 +179,7 @@ void MainWindowModel::clearStepDisplay() {
 
 void MainWindowModel::clearGrid() {
   forgetShownPuzzle();
+  services_.guided.closeExplanation();
   session.clearForNewPuzzle();
   grid_.filledCount = 0;
   grid_.mixedStarts = false;
@@ -188,6 +193,8 @@ void MainWindowModel::clearGrid() {
     setBoxText(BoxKind::Text1, c, "");
     setBoxText(BoxKind::Text2, c, "");
     setBoxForeColour(BoxKind::Text1, c, colourRed);
+    // The marks are the puzzle before's until the caller shows the new candidates.
+    for (int d = 1; d <= 9; ++d) setBoxVisible(BoxKind::candidate, candidateBox(c, d), false);
   }
   ins_data = false;
 }

@@ -39,8 +39,9 @@ class MainWindowModel final : public CandidateDisplay {
   // The window closes: a pending traffic-light wait is answered with stop.
   void Form_Unload();
   // Resets the puzzle and solving state before another puzzle is put into the grid; a pending
-  // guided step is abandoned, and what described the puzzle and its steps is cleared. cellValue and
-  // the candidates are left for the caller to refill.
+  // guided step is abandoned, and what described the puzzle and its steps is cleared: its
+  // explanation window closes and no pencil mark shows. cellValue and the candidates are left for
+  // the caller to refill and show.
   void clearGrid();
   // A step's colours and texts go: every box white, the hint line and the step digit blank.
   void clearStepDisplay();
@@ -222,9 +223,9 @@ class MainWindowModel final : public CandidateDisplay {
   // What both generate commands give the generator: this window's boxes, marks and services.
   GeneratorServices generatorServices(CellBoxDisplay& boxes, const SupersymmetryOption& option);
   void abandonPendingStep();
-  // Another puzzle is about to enter: the pending step is abandoned, the step display cleared, and
-  // the boxes that describe the puzzle (level, score, the library record's fields) are blank until
-  // the new puzzle fills them.
+  // Another puzzle is about to enter: the pending step is abandoned, the step display cleared, no
+  // cell keeps the keyboard focus or the digit palette, and the boxes that describe the puzzle
+  // (level, score, the library record's fields) are blank until the new puzzle fills them.
   void forgetShownPuzzle();
   void setEditMode(bool on);
 

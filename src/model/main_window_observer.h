@@ -16,6 +16,9 @@ class MainWindowObserver {
   virtual void paletteChanged() = 0;
   // The box should take the keyboard focus (a hidden box cannot: the focus then stays).
   virtual void focusRequested(BoxKind kind, int index) = 0;
+  // A puzzle enters: no box of the grid may keep the keyboard focus the user gave it for a cell of
+  // the puzzle before, where the next key would change the new puzzle.
+  virtual void cellFocusReleased() {}
   // The pencil marks moved (markSpacing) or came to the front (marksInFront).
   virtual void marksRestyled() {}
 };

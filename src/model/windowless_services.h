@@ -30,9 +30,10 @@ class WindowlessServices final : public FileDialogService,
                                  public GenerationWindows {
  public:
   std::optional<std::string> chooseFileToOpen(std::string_view) override { return std::nullopt; }
-  std::optional<std::string> chooseFileToSave(std::string_view, const std::string&) override { return std::nullopt; }
+  std::optional<SaveChoice> chooseFileToSave(std::string_view, const std::string&) override { return std::nullopt; }
   bool read(const std::string&, const std::function<bool(std::string_view)>&) override { return false; }
   bool replace(const std::string&, std::string_view) override { return false; }
+  bool exists(const std::string&) override { return false; }
   void printWindowImage() override {}
   void openLibraryBrowser() override {}
   void showLogWindow(bool) override {}

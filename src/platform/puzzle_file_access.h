@@ -17,6 +17,8 @@ class PuzzleFileAccess {
   // Replaces the file by `content`, or creates it. False when that fails; the file that was there,
   // if any, is then left as it was.
   virtual bool replace(const std::string& fileName, std::string_view content) = 0;
+  // Whether anything of that name is there already (a file, a folder, ...).
+  virtual bool exists(const std::string& fileName) = 0;
 };
 
 }  // namespace nivora

@@ -638,6 +638,16 @@ void MainWindow::focusRequested(BoxKind kind, int index) {
   if (widget && widget->isVisibleTo(widget->parentWidget())) widget->setFocus(Qt::OtherFocusReason);
 }
 
+void MainWindow::cellFocusReleased() {
+  // The window's focus child, also while another window is active: it takes the keys again once
+  // this window is active. The grid's board takes it over, where a key changes nothing.
+  QWidget* focused = focusWidget();
+  const auto holds = [focused](const std::array<QLineEdit*, 81>& boxes) {
+    return std::find(boxes.begin(), boxes.end(), focused) != boxes.end();
+  };
+  if (focused && (holds(text1_) || holds(text2_))) centralWidget()->setFocus(Qt::OtherFocusReason);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Events.
 

@@ -104,6 +104,7 @@ class MainWindow : public QMainWindow, private MainWindowObserver, private Secon
   void controlChanged(const std::string& name) override;
   void paletteChanged() override;
   void focusRequested(BoxKind kind, int index) override;
+  void cellFocusReleased() override;
   void marksRestyled() override;
 
   int px(int v) const;

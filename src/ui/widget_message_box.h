@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes of the window side: modal, one OK button, no title of their own.
+// Message boxes of the window side: modal, no title of their own; a message has one OK button, a
+// question Yes and No.
 #include "platform/message_box.h"
 
 class QWidget;
@@ -11,6 +12,7 @@ class WidgetMessageBox final : public MessageBoxService {
   explicit WidgetMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
   void show(const std::string& text) override;
+  bool ask(const std::string& question) override;
 
  private:
   QWidget* parent_;

@@ -198,7 +198,8 @@ TEST_F(GuidedNishioTest, TheContradictionLineNamesTheHouseOrTheEmptyCell) {
 
 // While the explanation keeps its assumption in the grid, that grid is not the puzzle's: the hint
 // command, the explain picture (which would explain the step again from that grid) and every
-// technique command (the Techniques menu items, the technique keys, the button) answer with the traffic light's refusal and leave the grid, the hint and the step as they were.
+// technique command (the Techniques menu items, the technique keys, the button) answer with the traffic light's refusal
+// and leave the grid, the hint and the step as they were.
 TEST_F(GuidedNishioTest, CommandsGivenWhileTheAssumptionIsInTheGridAreRefusedAndChangeNothing) {
   std::vector<std::string> commands{"mnuposition", "Picthelp"};
   for (const nivora::TechniqueCommand& c : nivora::techniqueCommands()) commands.emplace_back(c.name);
@@ -212,10 +213,13 @@ TEST_F(GuidedNishioTest, CommandsGivenWhileTheAssumptionIsInTheGridAreRefusedAnd
   };
   const auto seen = [&] {
     const nivora::StepFields& s = guide.step();
-    return Seen{picture(),      model.control("txthint").text,
+    return Seen{picture(),
+                model.control("txthint").text,
                 model.control("Text5").text,
-                s.techniqueKey, s.explanationText,
-                s.stepDigit,    s.workCell,
+                s.techniqueKey,
+                s.explanationText,
+                s.stepDigit,
+                s.workCell,
                 s.chains.nishioCell,
                 s.chains.chainScore,
                 grid.stepFound};
@@ -275,6 +279,33 @@ TEST_F(GuidedNishioTest, APuzzleOpenedDuringTheExplanationStaysIntact) {
   EXPECT_EQ(picture(), loaded);
   EXPECT_EQ(grid.cellValue[rc(1, 1)], 0);
   EXPECT_EQ(light.script.size(), 0u);
+}
+
+// A puzzle that enters takes the explanation of the step before out of sight: a finished one,
+// which stays on show beside the grid until then, and one that waits at the light alike.
+TEST_F(GuidedNishioTest, APuzzleThatEntersClosesTheExplanation) {
+  for (const bool finished : {true, false}) {
+    SCOPED_TRACE(finished ? "finished" : "waiting");
+    putNet(model);
+    bool shownWhileWaiting = false;
+    if (finished) {
+      script({explain(), go(), go(), go(), go()});
+    } else {
+      script({explain(), go(), [&] {
+                shownWhileWaiting = frmactivity.shown;
+                model.mnunew_Click();
+              }});
+    }
+    run();
+    if (finished) {
+      ASSERT_TRUE(frmactivity.shown);
+      model.mnunew_Click();
+    } else {
+      ASSERT_TRUE(shownWhileWaiting);
+    }
+    EXPECT_FALSE(frmactivity.shown);
+    EXPECT_EQ(light.script.size(), 0u);
+  }
 }
 
 }  // namespace

@@ -49,33 +49,43 @@ class FocusRecorder final : public nivora::MainWindowObserver {
   void boxChanged(nivora::BoxKind, int) override {}
   void controlChanged(const std::string&) override {}
   void paletteChanged() override {}
-  void focusRequested(nivora::BoxKind kind, int index) override { focus.push_back({kind, index}); }
+  void focusRequested(nivora::BoxKind kind, int index) override {
+    focus.push_back({kind, index});
+    focused = focus.back();
+  }
+  void cellFocusReleased() override { focused.reset(); }
   struct Request {
     nivora::BoxKind kind;
     int index;
   };
   std::vector<Request> focus;
+  std::optional<Request> focused;  // the box asked for last, until a puzzle enters
 };
 
 // Answers each dialog with the next scripted name (nothing = cancel) and records what it was asked.
+// A save dialog gives the name back as scripted, with the filter chosen in saveFilterExtension.
 class ScriptedFileDialog final : public nivora::FileDialogService {
  public:
   std::optional<std::string> chooseFileToOpen(std::string_view filter) override {
     openFilters.emplace_back(filter);
     return next();
   }
-  std::optional<std::string> chooseFileToSave(std::string_view filter, const std::string& proposedName) override {
+  std::optional<nivora::SaveChoice> chooseFileToSave(std::string_view filter,
+                                                     const std::string& proposedName) override {
     saveFilters.emplace_back(filter);
     proposedNames.push_back(proposedName);
     if (whileShown) whileShown();
-    return next();
+    std::optional<std::string> name = next();
+    if (!name) return std::nullopt;
+    return nivora::SaveChoice{std::move(*name), saveFilterExtension};
   }
 
   std::deque<std::optional<std::string>> answers;
   std::vector<std::string> openFilters;
   std::vector<std::string> saveFilters;
   std::vector<std::string> proposedNames;
-  std::function<void()> whileShown;  // runs while a dialog is up
+  std::function<void()> whileShown;         // runs while a dialog is up
+  std::string saveFilterExtension = "sav";  // of the filter chosen in the save dialog
 
  private:
   std::optional<std::string> next() {
@@ -98,6 +108,10 @@ class NoFileExpected final : public nivora::PuzzleFileAccess {
   }
   bool replace(const std::string& fileName, std::string_view) override {
     ADD_FAILURE() << "a file was written that the test did not expect: " << fileName;
+    return false;
+  }
+  bool exists(const std::string& fileName) override {
+    ADD_FAILURE() << "a file was looked for that the test did not expect: " << fileName;
     return false;
   }
 };
@@ -125,6 +139,9 @@ class RecordingGuidedCommands final : public nivora::GuidedCommands {
     ++abandoned;
     if (passOnTo) passOnTo->abandonPendingSteps();
   }
+  void closeExplanation() override {
+    if (passOnTo) passOnTo->closeExplanation();
+  }
   void mnuposition_Click() override {
     if (passOnTo) passOnTo->mnuposition_Click();
   }
@@ -132,9 +149,7 @@ class RecordingGuidedCommands final : public nivora::GuidedCommands {
     replayed.push_back(logIndex);
     if (passOnTo) passOnTo->ritrova(logIndex);
   }
-  bool runTechniqueCommand(const std::string& name) override {
-    return passOnTo && passOnTo->runTechniqueCommand(name);
-  }
+  bool runTechniqueCommand(const std::string& name) override { return passOnTo && passOnTo->runTechniqueCommand(name); }
 
   nivora::GuidedCommands* passOnTo = nullptr;
   int abandoned = 0;

@@ -20,26 +20,47 @@ TEST(FileDialogFilter, PatternsComeFromThePatternFieldNotTheDescription) {
   EXPECT_EQ(qtNameFilter("Text (*.doc)|*.txt"), "Text (*.txt)");
 }
 
-TEST(FileDialogFilter, ANameWithoutAnExtensionTakesThatOfTheChosenFilter) {
+TEST(FileDialogFilter, TheExtensionsOfAFilterAndOfAQtFilterEntry) {
+  EXPECT_EQ(filterExtensions(openDialogFilter), (std::vector<std::string>{"sav", "txt", "sas", "nvr", "brv"}));
+  EXPECT_EQ(filterExtensions(saveDialogFilter), (std::vector<std::string>{"sav", "txt", "nvr", "brv"}));
+  EXPECT_EQ(filterExtensions("All|*|Some|a*.x;*.y?;*.z"), std::vector<std::string>{"z"});
+  const std::pair<const char*, const char*> entries[] = {
+      {"brevalto (*.brv)", "brv"},
+      {"nivorasol (*.nvr *.txt)", "nvr"},
+      {"Everything (*)", ""},
+      {"Odd (*.a.b)", ""},
+      {"", ""},
+  };
+  for (const auto& [entry, extension] : entries) EXPECT_EQ(firstPatternExtension(entry), extension) << entry;
+}
+
+// A name keeps an extension that Open lists, in any case; every other name takes the chosen
+// filter's, also when its last part holds a dot or ends in a blank, so that Open lists the file.
+TEST(FileDialogFilter, ANameWithoutAListedExtensionTakesThatOfTheChosenFilter) {
   struct Case {
     const char* name;
-    const char* filter;
+    const char* extension;
     const char* expected;
   };
   const Case cases[] = {
-      {"/home/u/mine", "brevalto (*.brv)", "/home/u/mine.brv"},
-      {"/home/u/mine", "Puzzle salvati (*.sav)", "/home/u/mine.sav"},
-      {"/home/u/2x3 - 1x3", "nivorasol (*.nvr *.txt)", "/home/u/2x3 - 1x3.nvr"},
-      {"/home/u/mine.", "File di testo (*.txt)", "/home/u/mine.txt"},
-      {"/home/u/mine.txt", "brevalto (*.brv)", "/home/u/mine.txt"},
-      {"/home/u/mine.sas", "Puzzle salvati (*.sav)", "/home/u/mine.sas"},
-      {"/home/u/mine.BRV", "brevalto (*.brv)", "/home/u/mine.BRV"},
-      {"/home/my.folder/mine", "brevalto (*.brv)", "/home/my.folder/mine.brv"},
+      {"/home/u/mine", "brv", "/home/u/mine.brv"},
+      {"/home/u/2x3 - 1x3", "nvr", "/home/u/2x3 - 1x3.nvr"},
+      {"/home/u/mine.", "txt", "/home/u/mine.txt"},
+      {"/home/u/mine.txt", "brv", "/home/u/mine.txt"},
+      {"/home/u/mine.sas", "sav", "/home/u/mine.sas"},
+      {"/home/u/mine.BRV", "brv", "/home/u/mine.BRV"},
+      {"/home/u/level 1.5", "sav", "/home/u/level 1.5.sav"},
+      {"/home/u/.hidden", "sav", "/home/u/.hidden.sav"},
+      {"/home/u/trail.sav ", "sav", "/home/u/trail.sav .sav"},
+      {"/home/u/archive.tar", "txt", "/home/u/archive.tar.txt"},
+      {"/home/my.folder/mine", "brv", "/home/my.folder/mine.brv"},
+      {"mine", "sav", "mine.sav"},
       {"/home/u/mine", "", "/home/u/mine"},
-      {"/home/u/mine", "Everything (*)", "/home/u/mine"},
-      {"/home/u/", "brevalto (*.brv)", "/home/u/"},
+      {"/home/u/", "brv", "/home/u/"},
   };
-  for (const Case& c : cases) EXPECT_EQ(withFilterExtension(c.name, c.filter), c.expected) << c.name << " " << c.filter;
+  const std::vector<std::string> listed = filterExtensions(openDialogFilter);
+  for (const Case& c : cases)
+    EXPECT_EQ(withFilterExtension(c.name, c.extension, listed), c.expected) << c.name << " " << c.extension;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The keyboard focus of the digit boxes on a real X server with a window manager: the user clicks an
-// empty cell, then a command hides its digit box (the pencil marks come up); a digit typed next
-// changes no cell, least of all a given the user never chose. Clicks and keys go through the X
-// server (xdotool), as the user's would.
+// empty cell, then a command hides its digit box (the pencil marks come up) or puts another puzzle
+// into the grid; a digit typed next changes no cell, least of all a given the user never chose.
+// Clicks and keys go through the X server (xdotool), as the user's would.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 
+#include "model/library/library_load.h"
 #include "x11/x11_window_fixture.h"
 
 namespace x11test {
@@ -89,6 +90,78 @@ TEST_F(DigitBoxFocusOnX11, ADigitTypedAfterTheChosenBoxWasHiddenChangesNoCell) {
       SCOPED_TRACE(c);
       EXPECT_EQ(grid.cellValue[c], values[c]);
       EXPECT_EQ(model.Text1(c).text, puzzle[c] == '.' ? "" : std::string(1, puzzle[c]));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+// A puzzle that holds a given (2) where `puzzle` has its empty r1c5.
+constexpr const char* anotherPuzzle =
+    ".83.2.69.5..8..1...2931...8....987...7.....6...674...53....698...2..5....1..3.54.";
+
+TEST_F(DigitBoxFocusOnX11, ADigitTypedAfterAnotherPuzzleEnteredChangesNoCellOfIt) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string first = folder.filePath(QStringLiteral("first.sav")).toStdString();
+  const std::string second = folder.filePath(QStringLiteral("second.sav")).toStdString();
+  std::ofstream(first) << puzzle;
+  std::ofstream(second) << anotherPuzzle;
+  ASSERT_EQ(puzzle[chosenCell], '.');
+  ASSERT_EQ(anotherPuzzle[chosenCell], '2');
+
+  auto* fileMenu = window.findChild<QMenu*>(QStringLiteral("mnufile"));
+  auto* openItem = window.findChild<QAction*>(QStringLiteral("mnuopen"));
+  auto* flag = window.findChild<QPushButton*>(QStringLiteral("cmdlan"));
+  auto* chosenBox = window.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(chosenCell));
+  ASSERT_TRUE(fileMenu && openItem && flag && chosenBox);
+
+  const struct {
+    const char* name;
+    std::function<void()> enter;
+  } roads[] = {
+      {"a library load",
+       [&] {
+         nivora::LibraryRecord record;
+         record.livello = 3;
+         record.stringa = anotherPuzzle;
+         nivora::libreria(model, window.library().gradeSink(), {3, 1, record});
+       }},
+      {"File > Open",
+       [&] {
+         dialog.answers.push_back(second);
+         const QRect title = window.menuBar()->actionGeometry(fileMenu->menuAction());
+         clickAt(window.menuBar()->mapToGlobal(title.center()));
+         ASSERT_TRUE(deliveredWhen([&] { return fileMenu->isVisible(); })) << "the menu did not open";
+         clickAt(fileMenu->mapToGlobal(fileMenu->actionGeometry(openItem).center()));
+       }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    // The first puzzle, its empty digit boxes shown; the user clicks its empty r1c5.
+    dialog.answers.push_back(first);
+    ASSERT_TRUE(model.mnuopen_Click());
+    if (model.pencilMarksShown()) model.mnupencil_Click();
+    clickOn(*chosenBox);
+    ASSERT_TRUE(deliveredWhen([&] { return QApplication::focusWidget() == chosenBox; })) << "the click on the cell";
+
+    road.enter();
+    ASSERT_TRUE(deliveredWhen([&] {
+      return grid.cellValue[chosenCell] == 2 && model.control("txtlivello").text != "";
+    })) << "the other puzzle entered";
+    ASSERT_TRUE(dialog.answers.empty());
+    ASSERT_TRUE(chosenBox->isVisible()) << "its given shows";
+
+    X11Session::run({"xdotool", "key", "9"});
+    // The flag's click comes after the key: once the language changed, the key was taken.
+    const int language = grid.language;
+    clickOn(*flag);
+    ASSERT_TRUE(deliveredWhen([&] { return grid.language != language; })) << "the click on the flag";
+
+    for (int c = 0; c < 81; ++c) {
+      SCOPED_TRACE(c);
+      const int given = anotherPuzzle[c] == '.' ? 0 : anotherPuzzle[c] - '0';
+      EXPECT_EQ(grid.cellValue[c], given);
+      EXPECT_EQ(model.Text1(c).text, given == 0 ? "" : std::to_string(given));
     }
     EXPECT_TRUE(messages.shown.empty());
   }

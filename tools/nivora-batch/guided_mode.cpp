@@ -27,12 +27,13 @@ class OnePuzzleFile final : public FileDialogService, public PuzzleFileAccess {
  public:
   explicit OnePuzzleFile(std::string line) : line_(std::move(line) + "\r\n") {}
   std::optional<std::string> chooseFileToOpen(std::string_view) override { return std::string(fileName); }
-  std::optional<std::string> chooseFileToSave(std::string_view, const std::string&) override { return std::nullopt; }
+  std::optional<SaveChoice> chooseFileToSave(std::string_view, const std::string&) override { return std::nullopt; }
   bool read(const std::string&, const std::function<bool(std::string_view)>& consume) override {
     consume(line_);
     return true;
   }
   bool replace(const std::string&, std::string_view) override { return false; }
+  bool exists(const std::string& name) override { return name == fileName; }
 
   static constexpr const char* fileName = "puzzle.txt";
 

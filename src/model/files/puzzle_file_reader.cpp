@@ -59,7 +59,7 @@ void PuzzleFileReader::endCommaField() {
 
 PuzzleFileReading PuzzleFileReader::finish(Language language) const {
   if (!failed_ && cells_ == 81) return {digits_, {}};
-  return {std::nullopt, fileErrorMessage(language)};
+  return {std::nullopt, openErrorMessage(language)};
 }
 
 PuzzleFileReading readPuzzleFile(std::string_view fileName, std::string_view content, Language language) {

@@ -10,7 +10,7 @@ class QtFileDialog final : public FileDialogService {
  public:
   explicit QtFileDialog(QWidget* parent) : parent_(parent) {}
   std::optional<std::string> chooseFileToOpen(std::string_view filter) override;
-  std::optional<std::string> chooseFileToSave(std::string_view filter, const std::string& proposedName) override;
+  std::optional<SaveChoice> chooseFileToSave(std::string_view filter, const std::string& proposedName) override;
 
  private:
   QWidget* parent_;

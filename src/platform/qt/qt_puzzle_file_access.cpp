@@ -36,4 +36,10 @@ bool QtPuzzleFileAccess::replace(const std::string& fileName, std::string_view c
   return file.commit();
 }
 
+bool QtPuzzleFileAccess::exists(const std::string& fileName) {
+  const QFileInfo info(QString::fromStdString(fileName));
+  // A link that points nowhere is something there too.
+  return info.exists() || info.isSymLink();
+}
+
 }  // namespace nivora

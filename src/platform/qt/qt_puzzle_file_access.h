@@ -9,6 +9,7 @@ class QtPuzzleFileAccess final : public PuzzleFileAccess {
  public:
   bool read(const std::string& fileName, const std::function<bool(std::string_view)>& consume) override;
   bool replace(const std::string& fileName, std::string_view content) override;
+  bool exists(const std::string& fileName) override;
 };
 
 }  // namespace nivora

@@ -49,7 +49,7 @@ void expectReading(const FileCase& c) {
   const PuzzleFileReading reading = readPuzzleFile(c.name, c.content, english);
   if (c.expected.empty()) {
     EXPECT_FALSE(reading.givens.has_value());
-    EXPECT_EQ(reading.errorMessage, "error on saving process");
+    EXPECT_EQ(reading.errorMessage, "error on opening process");
   } else {
     ASSERT_TRUE(reading.givens.has_value()) << reading.errorMessage;
     EXPECT_EQ(*reading.givens, filetests::digitsOf(c.expected));
@@ -150,14 +150,13 @@ TEST(PuzzleFileReader, CommaReaderTakesEightyOneNumbersFromTheFirstLine) {
   for (const FileCase& c : table) expectReading(c);
 }
 
-TEST(PuzzleFileReader, ErrorMessageFollowsTheLanguage) {
+// A file that is no puzzle is an opening's failure, told as such.
+TEST(PuzzleFileReader, ErrorMessageNamesTheOpeningInTheLanguageOfTheMoment) {
   for (const char* name : {"p.sav", "p.sas"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(readPuzzleFile(name, "12", english).errorMessage, "error on saving process");
-    EXPECT_EQ(readPuzzleFile(name, "12", italian).errorMessage, "errore nel salvataggio");
+    EXPECT_EQ(readPuzzleFile(name, "12", english).errorMessage, "error on opening process");
+    EXPECT_EQ(readPuzzleFile(name, "12", italian).errorMessage, "errore nell'apertura");
   }
-  EXPECT_EQ(fileErrorMessage(english), "error on saving process");
-  EXPECT_EQ(fileErrorMessage(italian), "errore nel salvataggio");
 }
 
 // A file is looked at up to a bounded prefix: a puzzle within it is read, one that is not complete
@@ -200,7 +199,7 @@ TEST(PuzzleFileReader, OnlyABoundedPrefixIsLookedAtAndPiecesStopWhenComplete) {
   PuzzleFileReader comma("p.sas");
   EXPECT_FALSE(comma.feed("a,"));  // failed: nothing more is wanted
   EXPECT_FALSE(comma.feed(commaFields(p)));
-  EXPECT_EQ(comma.finish(italian).errorMessage, "errore nel salvataggio");
+  EXPECT_EQ(comma.finish(italian).errorMessage, "errore nell'apertura");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class TestFileAccess final : public nivora::PuzzleFileAccess {
   bool replace(const std::string& fileName, std::string_view content) override {
     return !failWrites && files.replace(fileName, content);
   }
+  bool exists(const std::string& fileName) override { return files.exists(fileName); }
 
   nivora::QtPuzzleFileAccess files;
   bool failWrites = false;

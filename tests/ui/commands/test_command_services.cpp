@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <memory>
@@ -44,27 +50,52 @@ void pointAtPdf(QPrinter& printer, const QString& path) {
   printer.setOutputFileName(path);
 }
 
-// Answers the next file dialog once it shows: `answer` gets the dialog, reads what it needs and
-// accepts or rejects it.
-void whenFileDialogShows(std::function<void(QFileDialog&)> answer) {
+// Answers the next modal window of type T once it shows: `answer` gets it, reads what it needs and
+// closes it, or leaves it open for the user's next step. A window that stays open after its answer
+// is closed a little later, so that the test fails instead of hanging.
+template <class T>
+void whenShown(std::function<void(T&)> answer) {
   auto* poll = new QTimer;
   auto attempts = std::make_shared<int>(0);
   QObject::connect(poll, &QTimer::timeout, [poll, attempts, answer] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+    if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
       poll->deleteLater();
-      answer(*dialog);
-      // A dialog that did not take the answer is closed, so that the test fails instead of hanging.
-      QTimer::singleShot(5000, dialog, [dialog] {
-        if (!dialog->isVisible()) return;
-        ADD_FAILURE() << "the file dialog did not close";
-        dialog->reject();
+      QPointer<T> shown(window);
+      answer(*window);
+      if (!shown || !shown->isVisible()) return;
+      QTimer::singleShot(30000, shown, [shown] {
+        if (!shown->isVisible()) return;
+        ADD_FAILURE() << "a " << T::staticMetaObject.className() << " stayed open";
+        shown->reject();
       });
-    } else if (++*attempts > 500) {
+    } else if (++*attempts > 3000) {
       poll->deleteLater();
-      ADD_FAILURE() << "no file dialog showed";
+      ADD_FAILURE() << "no " << T::staticMetaObject.className() << " showed";
     }
   });
   poll->start(10);
+}
+
+// The dialog's file name box.
+QLineEdit* fileNameBox(QFileDialog& d) {
+  auto* box = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  EXPECT_NE(box, nullptr) << "the file dialog has no file name box";
+  return box;
+}
+
+// What the user does in the dialog: choose the filter, then, once the file name box has the focus
+// the dialog gives it, type a name over the one proposed and press Return.
+void typeName(QFileDialog& d, int filter, const QString& name) {
+  d.selectNameFilter(d.nameFilters().value(filter));
+  QLineEdit* box = fileNameBox(d);
+  if (!box) return d.reject();
+  if (!QTest::qWaitFor([box] { return box->hasFocus(); }, 30000)) {
+    ADD_FAILURE() << "the file name box never had the focus";
+    return d.reject();
+  }
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, name);
+  QTest::keyClick(box, Qt::Key_Return);
 }
 
 TEST(QtFileDialogs, ShowTheConvertedFiltersProposeTheNameAndReturnTheChoice) {
@@ -75,10 +106,9 @@ TEST(QtFileDialogs, ShowTheConvertedFiltersProposeTheNameAndReturnTheChoice) {
 
   ASSERT_TRUE(nivora::QtPuzzleFileAccess().replace(chosen.toStdString(), "x"));
   QStringList openFilters;
-  whenFileDialogShows([&](QFileDialog& d) {
+  whenShown<QFileDialog>([&](QFileDialog& d) {
     openFilters = d.nameFilters();
-    d.selectFile(chosen);
-    static_cast<QDialog&>(d).accept();
+    typeName(d, 0, chosen);
   });
   EXPECT_EQ(dialogs.chooseFileToOpen(nivora::openDialogFilter), chosen.toStdString());
   ASSERT_EQ(openFilters.size(), 5);
@@ -86,42 +116,96 @@ TEST(QtFileDialogs, ShowTheConvertedFiltersProposeTheNameAndReturnTheChoice) {
 
   QString proposed;
   QStringList saveFilters;
-  whenFileDialogShows([&](QFileDialog& d) {
-    proposed = d.selectedFiles().value(0);
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    if (QLineEdit* box = fileNameBox(d)) proposed = box->text();
     saveFilters = d.nameFilters();
     d.reject();
   });
   EXPECT_EQ(dialogs.chooseFileToSave(nivora::saveDialogFilter, "2x3 - 1x3 "), std::nullopt);
-  EXPECT_TRUE(proposed.endsWith(QStringLiteral("/2x3 - 1x3 "))) << proposed.toStdString();
+  EXPECT_EQ(proposed, QStringLiteral("2x3 - 1x3 "));
   EXPECT_EQ(saveFilters.size(), 4);
   EXPECT_EQ(saveFilters.value(3), QStringLiteral("brevalto (*.brv)"));
 }
 
-// The user types a name in the save dialog under one of its filters: a name without an extension
-// takes the filter's, so that the file is written in that format and the open dialog lists it.
-TEST(QtFileDialogs, ASavedNameWithoutAnExtensionTakesThatOfTheChosenFilter) {
+// The user types a name in the save dialog under one of its filters. A name without an extension
+// takes the filter's from the dialog itself; every other name comes back as typed, with the
+// chosen filter's extension beside it.
+TEST(QtFileDialogs, TheSaveDialogGivesANameWithoutAnExtensionThatOfTheChosenFilter) {
   QTemporaryDir folder;
   QWidget parent;
   nivora::QtFileDialog dialogs(&parent);
   struct Case {
     const char* typed;
     int filter;  // of the save filters: sav, txt, nvr, brv
-    const char* saved;
+    const char* name;
+    const char* extension;
   };
   const Case cases[] = {
-      {"2x3 - 1x3", 0, "2x3 - 1x3.sav"}, {"mine", 3, "mine.brv"},     {"mine", 2, "mine.nvr"},
-      {"mine.txt", 3, "mine.txt"},       {"mine.sas", 0, "mine.sas"},
+      {"2x3 - 1x3", 0, "2x3 - 1x3.sav", "sav"}, {"mine", 3, "mine.brv", "brv"},
+      {"mine", 2, "mine.nvr", "nvr"},           {"mine.txt", 3, "mine.txt", "brv"},
+      {"mine.sas", 0, "mine.sas", "sav"},       {"level 1.5", 1, "level 1.5", "txt"},
   };
+  const std::string proposed = folder.filePath(QStringLiteral("proposed")).toStdString();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    whenFileDialogShows([&](QFileDialog& d) {
-      d.selectNameFilter(d.nameFilters().value(c.filter));
-      d.selectFile(folder.filePath(QString::fromLatin1(c.typed)));
-      static_cast<QDialog&>(d).accept();
-    });
-    EXPECT_EQ(dialogs.chooseFileToSave(nivora::saveDialogFilter, "2x3 - 1x3"),
-              folder.filePath(QString::fromLatin1(c.saved)).toStdString());
+    whenShown<QFileDialog>([&](QFileDialog& d) { typeName(d, c.filter, QString::fromLatin1(c.typed)); });
+    const std::optional<nivora::SaveChoice> choice = dialogs.chooseFileToSave(nivora::saveDialogFilter, proposed);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->name, folder.filePath(QString::fromLatin1(c.name)).toStdString());
+    EXPECT_EQ(choice->filterExtension, c.extension);
   }
+}
+
+// Typed without its extension, the name of a file that is there brings the dialog's own question,
+// which names the file the extension makes: No keeps the dialog open, Yes takes the name.
+TEST(QtFileDialogs, TheSaveDialogAsksBeforeReplacingTheFileItsExtensionNames) {
+  QTemporaryDir folder;
+  QWidget parent;
+  nivora::QtFileDialog dialogs(&parent);
+  const QString kept = folder.filePath(QStringLiteral("keep_me.sav"));
+  ASSERT_TRUE(nivora::QtPuzzleFileAccess().replace(kept.toStdString(), "old"));
+  const std::string proposed = folder.filePath(QStringLiteral("proposed")).toStdString();
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "yes" : "no");
+    QString question;
+    bool dialogStayed = false;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+      whenShown<QMessageBox>([&](QMessageBox& box) {
+        question = box.text();
+        box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+      });
+      typeName(d, 0, QStringLiteral("keep_me"));
+      dialogStayed = d.isVisible();
+      if (dialogStayed) d.reject();
+    });
+    const std::optional<nivora::SaveChoice> choice = dialogs.chooseFileToSave(nivora::saveDialogFilter, proposed);
+    EXPECT_TRUE(question.contains(QStringLiteral("keep_me.sav"))) << question.toStdString();
+    EXPECT_EQ(dialogStayed, !replace);
+    EXPECT_EQ(choice.has_value(), replace);
+    if (choice) {
+      EXPECT_EQ(choice->name, kept.toStdString());
+    }
+  }
+}
+
+// The name of a folder typed in the save dialog opens the folder, as it does without a filter
+// extension; a name typed there next is saved in it.
+TEST(QtFileDialogs, AFolderNameTypedInTheSaveDialogOpensTheFolder) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+  QWidget parent;
+  nivora::QtFileDialog dialogs(&parent);
+  QString directoryAfterTheFolderName;
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    typeName(d, 0, QStringLiteral("sub"));
+    directoryAfterTheFolderName = d.directory().absolutePath();
+    if (d.isVisible()) typeName(d, 0, QStringLiteral("mine"));
+  });
+  const std::optional<nivora::SaveChoice> choice =
+      dialogs.chooseFileToSave(nivora::saveDialogFilter, folder.filePath(QStringLiteral("proposed")).toStdString());
+  EXPECT_EQ(directoryAfterTheFolderName.toStdString(), folder.filePath(QStringLiteral("sub")).toStdString());
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->name, folder.filePath(QStringLiteral("sub/mine.sav")).toStdString());
 }
 
 TEST(PuzzleFileAccess, ReplacesAFileWholeAndFailsWithoutTouchingWhatIsThere) {

@@ -145,7 +145,16 @@ TEST_F(FileCommandTest, OpeningAnotherPuzzleReplacesTheLogAndTheLevel) {
 // Every readable format opens; whatever it is saved as opens again as the same puzzle, and the
 // saved file holds exactly the content of its format.
 TEST_F(FileCommandTest, EveryFormatOpensSavesAndOpensAgainAsTheSamePuzzle) {
-  const char* savedNames[] = {"out.sav", "out.txt", "out.nvr", "out.brv", "out.BRV", "out.sas", "no extension"};
+  // The name given in the save dialog, under its first filter, and the name written.
+  const std::pair<const char*, const char*> savedNames[] = {
+      {"out.sav", "out.sav"},
+      {"out.txt", "out.txt"},
+      {"out.nvr", "out.nvr"},
+      {"out.brv", "out.brv"},
+      {"out.BRV", "out.BRV"},
+      {"out.sas", "out.sas"},
+      {"no extension", "no extension.sav"},
+  };
   for (const std::string puzzle : {easyPuzzle, twoSolutions, emptyGrid}) {
     const nivora::Digits81 grid81 = digits(puzzle);
     const std::pair<std::string, std::string> sources[] = {
@@ -160,17 +169,18 @@ TEST_F(FileCommandTest, EveryFormatOpensSavesAndOpensAgainAsTheSamePuzzle) {
          }()},
     };
     for (const auto& [sourceName, content] : sources) {
-      for (const char* savedName : savedNames) {
-        SCOPED_TRACE(puzzle + " " + sourceName + " -> " + savedName);
+      for (const auto& [givenName, savedName] : savedNames) {
+        SCOPED_TRACE(puzzle + " " + sourceName + " -> " + givenName);
         ASSERT_TRUE(open(writeFile(sourceName, content)));
         expectEntered(puzzle);
         const std::string saved = path(savedName);
-        ASSERT_TRUE(save(saved));
+        ASSERT_TRUE(save(path(givenName)));
         EXPECT_EQ(readFile(saved), nivora::puzzleFileContent(savedName, grid81));
         model.mnunew_Click();
         ASSERT_TRUE(open(saved));
         expectEntered(puzzle);
         EXPECT_EQ(model.control("filetxt").text, saved);
+        QFile::remove(QString::fromStdString(saved));  // the next round writes it anew
       }
     }
   }
@@ -215,7 +225,7 @@ TEST_F(FileCommandTest, AFileThatCannotBeReadShowsTheErrorAndChangesNothing) {
   model.mnupencil_Click();
   for (const nivora::Language language : {nivora::english, nivora::italian}) {
     grid.language = language;
-    const std::string message = language == nivora::english ? "error on saving process" : "errore nel salvataggio";
+    const std::string message = language == nivora::english ? "error on opening process" : "errore nell'apertura";
     std::vector<std::string> names;
     for (const auto& [name, content] : badFiles) names.push_back(writeFile(name, content));
     names.push_back(path("missing.sav"));
@@ -292,7 +302,7 @@ TEST_F(FileCommandTest, DevicesFifosAndHugeFilesWithoutAPuzzleAreRefusedWithoutH
     files.bytesRead = 0;
     const Shown before = shown();
     EXPECT_FALSE(open(c.name));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"error on saving process"});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"error on opening process"});
     EXPECT_EQ(shown(), before);
     EXPECT_LE(files.bytesRead, c.mostBytesRead);
   }
@@ -388,6 +398,75 @@ TEST_F(FileCommandTest, ACancelledOrFailedSaveChangesNothingAndKeepsTheOldFile) 
   EXPECT_FALSE(save(path("no such folder/p.sav")));
   EXPECT_EQ(messages.shown, std::vector<std::string>{"errore nel salvataggio"});
   EXPECT_EQ(shown(), before);
+}
+
+// A name given without an extension that Open lists is written with the chosen filter's, in that
+// filter's format, and opens again. The dialog asked only about the name it gave back: a file that
+// the added extension names is replaced only when the user says so, in the language of the moment.
+TEST_F(FileCommandTest, ANameWithoutAListedExtensionTakesTheFiltersAndReplacesAFileOnlyWhenTheUserSaysSo) {
+  struct Case {
+    const char* given;
+    const char* filterExtension;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"keep_me", "sav", "keep_me.sav"},       {"level 1.5", "sav", "level 1.5.sav"}, {".hidden", "txt", ".hidden.txt"},
+      {"trail.sav ", "sav", "trail.sav .sav"}, {"board", "brv", "board.brv"},         {"mine.", "nvr", "mine.nvr"},
+      {"comma.sas", "sav", "comma.sas"},       {"upper.BRV", "brv", "upper.BRV"},     {"typed.txt", "brv", "typed.txt"},
+  };
+  const std::string old = "old content\r\n";
+  const std::string typed(1, gradeDirectly(easyPuzzle).solution[2]);
+  std::string withDigit = easyPuzzle;
+  withDigit[2] = typed[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    const bool extensionAdded = std::string(c.given) != c.written;
+    const std::string written = path(c.written);
+    dialog.saveFilterExtension = c.filterExtension;
+
+    // No file there: written at once, under the new name only.
+    ASSERT_TRUE(open(writeFile("easy.sav", easyPuzzle)));
+    messages.asked.clear();
+    ASSERT_TRUE(save(path(c.given)));
+    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_EQ(readFile(written), nivora::puzzleFileContent(c.written, digits(easyPuzzle)));
+    EXPECT_EQ(model.control("filetxt").text, written);
+    if (extensionAdded) {
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(path(c.given))));
+    }
+    ASSERT_TRUE(open(written));
+    expectEntered(easyPuzzle);
+
+    // A file there: a name that kept its extension was the dialog's to ask about; one that got it
+    // here is asked about, and No leaves the file and the grid as they were.
+    for (const nivora::Language language : {nivora::english, nivora::italian}) {
+      grid.language = language;
+      writeFile(c.written, old);
+      ASSERT_TRUE(model.writeDigitBox(2, typed));
+      const Shown before = shown();
+      messages.shown.clear();
+      messages.asked.clear();
+      messages.answers = {false};
+      EXPECT_EQ(save(path(c.given)), !extensionAdded);
+      if (!extensionAdded) {
+        EXPECT_TRUE(messages.asked.empty());
+        continue;
+      }
+      const std::string name = std::string("\"") + c.written + "\"";
+      EXPECT_EQ(messages.asked,
+                std::vector<std::string>{language == nivora::english
+                                             ? "The file " + name + " already exists. Do you want to replace it?"
+                                             : "Il file " + name + " esiste già. Vuoi sostituirlo?"});
+      EXPECT_EQ(readFile(written), old);
+      EXPECT_EQ(shown(), before);
+      EXPECT_TRUE(messages.shown.empty());
+    }
+    if (!extensionAdded) continue;
+    messages.answers = {true};
+    ASSERT_TRUE(save(path(c.given)));
+    EXPECT_EQ(readFile(written), nivora::puzzleFileContent(c.written, digits(withDigit)));
+    grid.language = nivora::english;
+  }
 }
 
 TEST_F(FileCommandTest, NewBlankEmptiesTheGridAndForgetsThePuzzle) {

@@ -4,6 +4,8 @@
 // score boxes, the grid id and the library record's fields, the hint line and step digit, and the
 // colours of every box).
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "batch/silent_solver.h"
 #include "guide/guide_fixture.h"
 #include "model/library/library_browser_model.h"
 #include "model/library/library_fixture.h"
+#include "model/library/library_load.h"
 #include "model/log/log_line_click.h"
 #include "ui/commands/command_fixture.h"
 
@@ -111,11 +115,15 @@ struct Road {
   std::function<void(Program&)> enter;
   std::function<void(Program&)> before = {};
   std::function<void(Program&)> fresh = {};
+  bool takesOverTheExplanationWindow = false;  // it shows how its own puzzles were made there
 };
 
 class PuzzleEntryTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    earlier = file("earlier.sav", easyPuzzles[2]);
+  }
 
   std::string file(const std::string& name, const std::string& content) {
     const std::string p = folder.filePath(QString::fromStdString(name)).toStdString();
@@ -128,23 +136,25 @@ class PuzzleEntryTest : public ::testing::Test {
     return path.toStdString();
   }
 
+  // Every road by which a puzzle enters, for a program that opened `earlier`.
+  std::vector<Road> entryRoads();
+
   QTemporaryDir folder;
+  std::string earlier;  // the puzzle file that every program opens first
 };
 
-TEST_F(PuzzleEntryTest, EveryRoadShowsThePuzzleThatEnteredAsAFreshProgramDoes) {
-  const std::string earlier = file("earlier.sav", easyPuzzles[2]);
+std::vector<Road> PuzzleEntryTest::entryRoads() {
   const std::string easy = file("easy.sav", easyPuzzle);
   const std::string two = file("two.sav", twoSolutions);
   const std::string typed = folder.filePath(QStringLiteral("typed.sav")).toStdString();
-  const auto stop = [](Program& p) { p.light.script.push_back([&p] { p.guide.Pictalt_Click(); }); };
-  const auto replayLastSingle = [&](Program& p) {
-    stop(p);
+  const auto replayLastSingle = [](Program& p) {
+    p.light.script.push_back([&p] { p.guide.Pictalt_Click(); });
     nivora::logLineDoubleClicked(p.model, p.lastSingleLine());
   };
-  const std::vector<Road> roads = {
+  return {
       {"new", true, true, [](Program& p) { p.model.mnunew_Click(); }},
-      {"open a graded puzzle", true, true, [&](Program& p) { ASSERT_TRUE(p.open(easy)); }},
-      {"open a puzzle without a grade", true, true, [&](Program& p) { ASSERT_TRUE(p.open(two)); }},
+      {"open a graded puzzle", true, true, [easy](Program& p) { ASSERT_TRUE(p.open(easy)); }},
+      {"open a puzzle without a grade", true, true, [two](Program& p) { ASSERT_TRUE(p.open(two)); }},
       {"library load", true, true,
        [](Program& p) {
          nivora::LibraryBrowserModel browser(p.model, p.library, p.messages);
@@ -153,39 +163,47 @@ TEST_F(PuzzleEntryTest, EveryRoadShowsThePuzzleThatEnteredAsAFreshProgramDoes) {
        }},
       {"generate", true, true, [](Program& p) { ASSERT_TRUE(p.model.generateNewPuzzle()); }},
       // Its key is refused while a step waits.
-      {"continuous generation, one puzzle", true, false,
+      {"continuous generation, one puzzle",
+       true,
+       false,
        [](Program& p) {
          const std::filesystem::path store = std::filesystem::path(p.library.folder()) / "continuous";
          std::filesystem::create_directories(store);
          p.generating.library.setFolder(store.string());
          p.generating.betweenPuzzles.chosen = &p.stopAfterOnePuzzle;
          ASSERT_TRUE(p.model.genera_e_conta().has_value());
-       }},
+       },
+       {},
+       {},
+       true},
       // The user types a digit that its row already holds into the earlier puzzle and saves it: the
       // saved puzzle has no solution and no grade; a fresh program opens the saved file.
       {.name = "save",
        .anotherPuzzle = true,
        .runsWhileAStepWaits = true,
        .enter =
-           [&](Program& p) {
+           [typed](Program& p) {
              p.dialog.answers.push_back(typed);
              ASSERT_TRUE(p.model.mnusave_Click());
            },
        .before = [](Program& p) { ASSERT_TRUE(p.model.writeDigitBox(0, "8")); },
-       .fresh = [&](Program& p) { ASSERT_TRUE(p.open(typed)); }},
+       .fresh = [typed](Program& p) { ASSERT_TRUE(p.open(typed)); }},
       // Refused while a step waits; a fresh program opens the puzzle first.
       {.name = "replay a logged step",
        .anotherPuzzle = false,
        .runsWhileAStepWaits = false,
        .enter = replayLastSingle,
        .fresh =
-           [&](Program& p) {
+           [earlier = earlier, replayLastSingle](Program& p) {
              ASSERT_TRUE(p.open(earlier));
              replayLastSingle(p);
            }},
   };
+}
 
-  for (const Road& road : roads) {
+TEST_F(PuzzleEntryTest, EveryRoadShowsThePuzzleThatEnteredAsAFreshProgramDoes) {
+  const auto stop = [](Program& p) { p.light.script.push_back([&p] { p.guide.Pictalt_Click(); }); };
+  for (const Road& road : entryRoads()) {
     for (const bool stepWaits : {false, true}) {
       if (stepWaits && !road.runsWhileAStepWaits) continue;
       SCOPED_TRACE(std::string(road.name) + (stepWaits ? ", taken while a step waits" : ", after a stopped step"));
@@ -225,6 +243,88 @@ TEST_F(PuzzleEntryTest, EveryRoadShowsThePuzzleThatEnteredAsAFreshProgramDoes) {
       auto fresh = std::make_unique<Program>(libraryFolder(variant + " fresh"));
       (road.fresh ? road.fresh : road.enter)(*fresh);
       EXPECT_EQ(differences(*used, *fresh), std::vector<std::string>{});
+    }
+  }
+}
+
+// The user chose an empty cell of the earlier puzzle (its digit box took the keyboard focus and
+// the digit palette opened around it), and an explanation of a step of it is on show. Once another
+// puzzle entered, neither a key nor a click on the palette reaches that cell, and the explanation
+// is out of sight.
+TEST_F(PuzzleEntryTest, NoChosenCellOrExplanationOfTheEarlierPuzzleOutlastsTheRoad) {
+  const int chosenCell = 3;
+  ASSERT_EQ(easyPuzzles[2][chosenCell], '.');
+  for (const Road& road : entryRoads()) {
+    if (!road.anotherPuzzle) continue;
+    SCOPED_TRACE(road.name);
+    auto used = std::make_unique<Program>(libraryFolder(std::string(road.name) + " chosen cell"));
+    ASSERT_TRUE(used->open(earlier));
+    if (road.before) road.before(*used);
+    used->model.candidate_Click(nivora::candidateBox(chosenCell, 1));
+    used->frmactivity.setText("an explanation of the earlier puzzle");
+    used->frmactivity.show();
+    ASSERT_TRUE(used->recorder.focused.has_value());
+    ASSERT_TRUE(used->model.paletteVisible());
+
+    road.enter(*used);
+    EXPECT_FALSE(used->recorder.focused.has_value()) << "a box of the grid keeps the focus";
+    EXPECT_FALSE(used->model.paletteVisible());
+    if (!road.takesOverTheExplanationWindow) {
+      EXPECT_FALSE(used->frmactivity.shown);
+    }
+  }
+}
+
+// A message box that notes the pencil marks on show whenever a message is up.
+class MarksWhileAMessageIsUp final : public nivora::MessageBoxService {
+ public:
+  explicit MarksWhileAMessageIsUp(const nivora::MainWindowModel& model) : model_(model) {}
+  void show(const std::string& text) override {
+    std::array<std::string, 81> marks;
+    for (int c = 0; c < 81; ++c)
+      for (int d = 1; d <= 9; ++d)
+        if (model_.candidate(nivora::candidateBox(c, d)).visible) marks[c].push_back(static_cast<char>('0' + d));
+    seen.emplace_back(text, marks);
+  }
+  bool ask(const std::string&) override { return false; }
+  std::vector<std::pair<std::string, std::array<std::string, 81>>> seen;
+
+ private:
+  const nivora::MainWindowModel& model_;
+};
+
+// A puzzle that no technique solves enters while the pencil marks of another show: while the
+// message that says so is up, every mark on show is a candidate of the new puzzle.
+TEST_F(PuzzleEntryTest, WhileTheStuckMessageIsUpNoMarkOfTheEarlierPuzzleShows) {
+  const std::string stuck = "7.....4...2..7..8...3..8..9...5..3...6..2..9...1..7..6...3..9...3..4..6...9..1..5";
+  const std::string stuckFile = file("stuck.sav", stuck);
+  nivora::GridState fresh;
+  nivora::loadGivens(fresh, *nivora::parsePuzzleText(stuck));
+  const std::pair<const char*, std::function<void(Program&)>> roads[] = {
+      {"open", [&](Program& p) { ASSERT_TRUE(p.open(stuckFile)); }},
+      {"library load",
+       [&](Program& p) {
+         nivora::LibraryRecord record = makeRecord(21, 1, stuck, 2101);
+         record.id = p.library.store()->append(record);
+         nivora::libreria(p.model, p.library.gradeSink(), {21, 1, record});
+       }},
+  };
+  for (const auto& [name, enter] : roads) {
+    SCOPED_TRACE(name);
+    auto used = std::make_unique<Program>(libraryFolder(std::string(name) + " stuck"));
+    ASSERT_TRUE(used->open(earlier));
+    if (!used->model.pencilMarksShown()) used->model.mnupencil_Click();
+    MarksWhileAMessageIsUp watcher(used->model);
+    used->context.messageBox = &watcher;
+    enter(*used);
+    const auto message = std::find_if(watcher.seen.begin(), watcher.seen.end(), [](const auto& seen) {
+      return seen.first == nivora::stuckMessage(nivora::english);
+    });
+    ASSERT_NE(message, watcher.seen.end()) << "the stuck message";
+    for (int c = 0; c < 81; ++c) {
+      SCOPED_TRACE(c);
+      for (const char d : message->second[c])
+        EXPECT_NE(fresh.candidateText[c].find(d), std::string::npos) << d << " is no candidate of the new puzzle";
     }
   }
 }
