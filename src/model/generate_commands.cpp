@@ -214,7 +214,7 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
 void MainWindowModel::handGridToRun() {
   // The generator resets the grid: a guided step waiting on it is abandoned, and nothing of the
   // puzzle before stays beside the generated ones, neither its name, its counts nor its marks.
-  clearGrid();
+  clearGridKeepingExplanation();
   for (std::string& given : grid_.puzzleCells) given.clear();
   for (const char* box : {"filetxt", "txtesposti", "txtvuoti"}) setControlText(box, "");
   if (pencilMarksShown()) mnupencil_Click();
@@ -222,7 +222,7 @@ void MainWindowModel::handGridToRun() {
 }
 
 void MainWindowModel::enterRunsLastPuzzle(const RunPuzzle* last) {
-  clearGrid();
+  clearGridKeepingExplanation();
   if (!last) {
     // No puzzle stored: an empty grid, which describes no puzzle.
     for (std::string& given : grid_.puzzleCells) given.clear();

@@ -178,8 +178,12 @@ void MainWindowModel::clearStepDisplay() {
 }
 
 void MainWindowModel::clearGrid() {
-  forgetShownPuzzle();
   services_.guided.closeExplanation();
+  clearGridKeepingExplanation();
+}
+
+void MainWindowModel::clearGridKeepingExplanation() {
+  forgetShownPuzzle();
   session.clearForNewPuzzle();
   grid_.filledCount = 0;
   grid_.mixedStarts = false;

@@ -227,6 +227,8 @@ class MainWindowModel final : public CandidateDisplay {
   // cell keeps the keyboard focus or the digit palette, and the boxes that describe the puzzle
   // (level, score, the library record's fields) are blank until the new puzzle fills them.
   void forgetShownPuzzle();
+  // clearGrid without closing the explanation window: a continuous run writes its reduction there.
+  void clearGridKeepingExplanation();
   void setEditMode(bool on);
 
   // The file, print, solve and count keys of Toolbar2: whether the key is one of them, and whether

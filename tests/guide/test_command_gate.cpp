@@ -39,6 +39,7 @@ class MemoryFiles final : public nivora::PuzzleFileAccess {
     written.emplace_back(fileName, std::string(content));
     return true;
   }
+  bool exists(const std::string& fileName) override { return files.contains(fileName); }
   std::map<std::string, std::string> files;
   std::vector<std::pair<std::string, std::string>> written;
 };
