@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -62,12 +63,13 @@ class UserAtTheKeyboard {
   void tick() {
     QWidget* modal = QApplication::activeModalWidget();
     if (finished()) {
-      // The window the last step answered closes as the answer arrives.
-      if (!modal || (modal == lastActedOn_ && ++waited_ < patience)) return;
+      // The windows the steps acted on close as the last answer arrives: a dialog whose question
+      // was answered is active again for a moment before it closes.
+      if (!modal || (actedOn(*modal) && ++waited_ < patience)) return;
       ADD_FAILURE() << "a window the user did not expect: " << modal->metaObject()->className();
       static_cast<QDialog*>(modal)->reject();
     } else if (modal && modal->isActiveWindow() && steps_[next_].ready(*modal)) {
-      lastActedOn_ = modal;
+      actedOn_.emplace_back(modal);
       steps_[next_++].act(*modal);
       waited_ = 0;
     } else if (++waited_ > patience) {
@@ -76,12 +78,15 @@ class UserAtTheKeyboard {
       if (modal) static_cast<QDialog*>(modal)->reject();
     }
   }
+  bool actedOn(const QWidget& modal) const {
+    return std::any_of(actedOn_.begin(), actedOn_.end(), [&](const QPointer<QWidget>& w) { return w == &modal; });
+  }
   static constexpr int patience = 3000;  // ticks
 
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   int waited_ = 0;
-  QPointer<QWidget> lastActedOn_;
+  std::vector<QPointer<QWidget>> actedOn_;
   QTimer timer_;
 };
 
