@@ -66,4 +66,32 @@ ScreenPoint placeWindow(ScreenPoint preferred, int width, int height, const Scre
   return best;
 }
 
+ScreenRect placeShrinkableWindow(ScreenPoint preferred, ScreenSize size, ScreenSize smallest,
+                                 const ScreenRect& available, const RegionsByImportance& keepClear,
+                                 std::size_t keptInSight) {
+  const RegionsByImportance inSight(
+      keepClear.begin(), keepClear.begin() + static_cast<std::ptrdiff_t>(std::min(keptInSight, keepClear.size())));
+  const auto placedAt = [&](ScreenSize s) {
+    const ScreenPoint at = placeWindow(preferred, s.width, s.height, available, keepClear);
+    return ScreenRect{at.x, at.y, s.width, s.height};
+  };
+  const auto coversNothingInSight = [&](const ScreenRect& place) {
+    for (const std::vector<ScreenRect>& group : inSight)
+      for (const ScreenRect& r : group)
+        if (overlap(place, r) > 0) return false;
+    return true;
+  };
+  // Even steps from the full size to the smallest: the height first, then the width.
+  constexpr int steps = 8;
+  std::vector<ScreenSize> sizes;
+  for (int k = 0; k <= steps; ++k)
+    sizes.push_back({size.width, size.height - (size.height - std::min(smallest.height, size.height)) * k / steps});
+  for (int k = 1; k <= steps; ++k)
+    sizes.push_back(
+        {size.width - (size.width - std::min(smallest.width, size.width)) * k / steps, sizes.back().height});
+  for (const ScreenSize s : sizes)
+    if (const ScreenRect place = placedAt(s); coversNothingInSight(place)) return place;
+  return placedAt(size);
+}
+
 }  // namespace nivora

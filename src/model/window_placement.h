@@ -2,6 +2,7 @@
 // Where a side window of the program opens: wholly on the screen's available area, clear of what
 // the user needs in sight (the other side windows, the main window's grid, lights and keys) as far
 // as the area allows.
+#include <cstddef>
 #include <vector>
 
 namespace nivora {
@@ -23,6 +24,12 @@ struct ScreenPoint {
   bool operator==(const ScreenPoint&) const = default;
 };
 
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const ScreenSize&) const = default;
+};
+
 // Regions a window should leave in sight, in groups, the most important group first: a place that
 // covers less of an earlier group wins, whatever it covers of the later ones.
 using RegionsByImportance = std::vector<std::vector<ScreenRect>>;
@@ -35,5 +42,13 @@ using RegionsByImportance = std::vector<std::vector<ScreenRect>>;
 // on it.
 ScreenPoint placeWindow(ScreenPoint preferred, int width, int height, const ScreenRect& available,
                         const RegionsByImportance& keepClear);
+
+// The frame of a window whose content may be made smaller (a text that scrolls): at `size` where a
+// place covers nothing of the first `keptInSight` groups of `keepClear`; otherwise at the largest
+// size down to `smallest` (the height given up before the width) that has such a place, where
+// placeWindow puts it; otherwise at `size` where placeWindow puts it.
+ScreenRect placeShrinkableWindow(ScreenPoint preferred, ScreenSize size, ScreenSize smallest,
+                                 const ScreenRect& available, const RegionsByImportance& keepClear,
+                                 std::size_t keptInSight);
 
 }  // namespace nivora

@@ -223,7 +223,7 @@ void MainWindow::showLogWindow(bool shown) {
   }
   if (!log_) {
     log_ = new LogWindow(*model_, this);
-    openSideWindow(*log_, *this);
+    openShrinkableSideWindow(*log_, *this, log_->size());
   }
   log_->show();
   log_->raise();

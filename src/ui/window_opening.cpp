@@ -15,6 +15,11 @@ namespace {
 
 ScreenRect screenRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
+QPoint besideMainWindow(const QWidget& mainWindow) {
+  const QRect frame = mainWindow.frameGeometry();
+  return {frame.left() + frame.width(), frame.top()};
+}
+
 QRect onScreen(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
 
 // The frame the window has, or will have once framed: a window manager frames it as it framed the
@@ -72,6 +77,19 @@ std::vector<ScreenRect> keysAndBoxes(const QWidget& mainWindow) {
   return regions;
 }
 
+// What a side window keeps clear of, the most important first. The lights before the grid: a
+// corner of the grid hidden leaves the step to be answered.
+RegionsByImportance keepClearOf(const QWidget& window, const QWidget& mainWindow) {
+  return {otherSideWindows(window, mainWindow),
+          lights(mainWindow),
+          grid(mainWindow),
+          keysAndBoxes(mainWindow),
+          {screenRect(mainWindow.frameGeometry())}};
+}
+// The groups that a window that can be made smaller gives up size for: the other side windows, the
+// lights and the grid.
+constexpr std::size_t keptInSightBySmallerWindow = 3;
+
 }  // namespace
 
 void openSideWindow(QWidget& window, const QWidget& mainWindow, const QPoint& preferred) {
@@ -80,12 +98,7 @@ void openSideWindow(QWidget& window, const QWidget& mainWindow, const QPoint& pr
     window.move(preferred);
     return;
   }
-  // The lights before the grid: a corner of the grid hidden leaves the step to be answered.
-  const RegionsByImportance keepClear{otherSideWindows(window, mainWindow),
-                                      lights(mainWindow),
-                                      grid(mainWindow),
-                                      keysAndBoxes(mainWindow),
-                                      {screenRect(mainWindow.frameGeometry())}};
+  const RegionsByImportance keepClear = keepClearOf(window, mainWindow);
   const QSize size = frameSize(window, mainWindow);
   const ScreenPoint at = placeWindow({preferred.x(), preferred.y()}, size.width(), size.height(),
                                      screenRect(screen->availableGeometry()), keepClear);
@@ -93,8 +106,25 @@ void openSideWindow(QWidget& window, const QWidget& mainWindow, const QPoint& pr
 }
 
 void openSideWindow(QWidget& window, const QWidget& mainWindow) {
-  const QRect frame = mainWindow.frameGeometry();
-  openSideWindow(window, mainWindow, QPoint(frame.left() + frame.width(), frame.top()));
+  openSideWindow(window, mainWindow, besideMainWindow(mainWindow));
+}
+
+void openShrinkableSideWindow(QWidget& window, const QWidget& mainWindow, const QSize& designSize) {
+  window.resize(designSize);
+  const QScreen* screen = mainWindow.screen();
+  if (!screen) {
+    window.move(besideMainWindow(mainWindow));
+    return;
+  }
+  const QSize frame = frameSize(window, mainWindow);
+  const QSize decorations = frame - window.size();
+  const QSize smallest = designSize / 2 + decorations;
+  const QPoint preferred = besideMainWindow(mainWindow);
+  const ScreenRect placed = placeShrinkableWindow(
+      {preferred.x(), preferred.y()}, {frame.width(), frame.height()}, {smallest.width(), smallest.height()},
+      screenRect(screen->availableGeometry()), keepClearOf(window, mainWindow), keptInSightBySmallerWindow);
+  window.resize(QSize(placed.width, placed.height) - decorations);
+  window.move(placed.left, placed.top);
 }
 
 }  // namespace nivora

@@ -15,10 +15,12 @@
 
 namespace {
 
+using nivora::placeShrinkableWindow;
 using nivora::placeWindow;
 using nivora::RegionsByImportance;
 using nivora::ScreenPoint;
 using nivora::ScreenRect;
+using nivora::ScreenSize;
 
 long long covered(const ScreenRect& window, const std::vector<ScreenRect>& regions) {
   long long area = 0;
@@ -225,6 +227,67 @@ TEST(WindowPlacement, WithoutRoomItKeepsTheLightsInSightAndCoversTheLeastOfTheGr
   const std::vector<long long> least = leastCoveredAnywhere(width, height, available, {{main.lights}, {main.grid}});
   EXPECT_EQ(covered(window, {main.grid}), least[1]);
   expectWhollyOn(window, available);
+}
+
+// A window whose text scrolls gives up size, the height first, rather than cover another side
+// window, the lights or the grid: it keeps its size where it has room, shrinks only as far as it
+// must, never below the smallest size, and keeps its size where even that would not help.
+TEST(WindowPlacement, AWindowThatScrollsIsMadeSmallerRatherThanCoverTheLogTheLightsOrTheGrid) {
+  struct Case {
+    std::string name;
+    ScreenRect available;
+    MainWindowAt main;
+    std::vector<ScreenRect> open;
+    bool roomAtFullSize;
+    bool roomWhenSmaller;
+  };
+  // The main window where a window manager puts the first window, at the top left; the log
+  // beside it.
+  const MainWindowAt topLeft(0, 0);
+  const ScreenRect logBeside{714, 0, logWindow.width, logWindow.height};
+  const std::vector<Case> cases = {
+      {"explanation with the log open, main window at the top left of 1280x800",
+       small,
+       topLeft,
+       {logBeside},
+       false,
+       true},
+      {"explanation with the log open at 1024x600", {0, 0, 1024, 600}, topLeft, {{714, 0, 310, 600}}, false, true},
+      {"explanation with the log open at 1920x1080", wide, topLeft, {logBeside}, true, true},
+      {"explanation alone at 1280x800", small, topLeft, {}, true, true},
+      {"another side window over the whole screen", small, topLeft, {small}, false, false},
+  };
+  const ScreenSize full{explanation.width, explanation.height};
+  const ScreenSize smallest{full.width / 2, full.height / 2};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const RegionsByImportance keepClear = k.main.keepClear(k.open);
+    const RegionsByImportance inSight{k.open, {k.main.lights}, {k.main.grid}};
+    const bool roomAtFullSize =
+        leastCoveredAnywhere(full.width, full.height, k.available, inSight) == std::vector<long long>(3, 0);
+    EXPECT_EQ(roomAtFullSize, k.roomAtFullSize) << "the case's premise";
+
+    const ScreenRect window = placeShrinkableWindow(k.main.beside(), full, smallest, k.available, keepClear, 3);
+    expectWhollyOn(window, k.available);
+    if (k.roomAtFullSize || !k.roomWhenSmaller) {
+      const ScreenPoint at = placeWindow(k.main.beside(), full.width, full.height, k.available, keepClear);
+      EXPECT_EQ(window, (ScreenRect{at.x, at.y, full.width, full.height})) << "as a window of fixed size";
+      continue;
+    }
+    EXPECT_EQ(coveredByGroup(window, inSight), std::vector<long long>(3, 0)) << "the log, lights and grid in sight";
+    EXPECT_LT(window.height, full.height);
+    EXPECT_GE(window.height, smallest.height);
+    EXPECT_GE(window.width, smallest.width);
+    EXPECT_EQ(window.width < full.width, window.height == smallest.height) << "the height goes first";
+    // As large as it can be: a window a step larger, in the side given up last, has no place clear
+    // of them.
+    const bool narrower = window.width < full.width;
+    const int larger = narrower ? std::min(window.width + (full.width - smallest.width) / 8 + 1, full.width)
+                                : std::min(window.height + (full.height - smallest.height) / 8 + 1, full.height);
+    EXPECT_NE(
+        leastCoveredAnywhere(narrower ? larger : window.width, narrower ? window.height : larger, k.available, inSight),
+        std::vector<long long>(3, 0));
+  }
 }
 
 }  // namespace

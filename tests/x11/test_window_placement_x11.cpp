@@ -120,6 +120,10 @@ TEST_F(WindowPlacementOnX11, TheExplanationOpensClearOfTheLogAlreadyOpen) {
   EXPECT_FALSE(explanationFrame.intersects(logFrame)) << "not over each other";
   EXPECT_FALSE(logFrame.intersects(gridOnScreen(window))) << "the log not over the grid";
   EXPECT_FALSE(logFrame.intersects(lightsOnScreen(window))) << "the log not over the traffic lights";
+  // The step is answered at the lights and shown on the grid: the explanation, whose text scrolls,
+  // is made smaller rather than cover them.
+  EXPECT_FALSE(explanationFrame.intersects(lightsOnScreen(window))) << "the explanation not over the lights";
+  EXPECT_FALSE(explanationFrame.intersects(gridOnScreen(window))) << "the explanation not over the grid";
   saveScreenshot(window, QStringLiteral("log_and_explanation"));
 }
 

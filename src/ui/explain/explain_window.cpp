@@ -23,12 +23,12 @@ ExplainWindow::ExplainWindow(QWidget* mainWindow)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(text3_);
-  resize(560, 480);
+  resize(designSize);
 }
 
 void ExplainWindow::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-void ExplainWindow::placeBesideMainWindow() { openSideWindow(*this, *mainWindow_); }
+void ExplainWindow::placeBesideMainWindow() { openShrinkableSideWindow(*this, *mainWindow_, designSize); }
 
 void ExplainWindow::setText(const std::string& text) {
   // A stage adds lines to the text it was given before: those are the lines to bring into sight.

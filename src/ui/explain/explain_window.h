@@ -1,6 +1,7 @@
 #pragma once
 // The explanation window frmactivity: a window of its own beside the main window, holding one
 // read-only text box Text3 with the explanation of the pending step. It is never modal.
+#include <QSize>
 #include <QWidget>
 #include <string>
 
@@ -25,6 +26,8 @@ class ExplainWindow final : public QWidget, public ExplanationWindow {
   bool isShown() const override { return isVisible(); }
 
  private:
+  // The size each explanation opens at, where the screen has room for it.
+  static constexpr QSize designSize{560, 480};
   QWidget* mainWindow_;
   QPlainTextEdit* text3_;
   std::string text_;
