@@ -27,7 +27,20 @@ constexpr int chosenCell = 4;
 // Waits for the window system to deliver what the user did; false when it never came.
 bool deliveredWhen(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
-using DigitBoxFocusOnX11 = WindowOnX11;
+class DigitBoxFocusOnX11 : public WindowOnX11 {
+ protected:
+  // The user opens `file` through File > Open, with real clicks on the menu.
+  void openThroughTheFileMenu(const std::string& file) {
+    auto* fileMenu = window.findChild<QMenu*>(QStringLiteral("mnufile"));
+    auto* openItem = window.findChild<QAction*>(QStringLiteral("mnuopen"));
+    ASSERT_TRUE(fileMenu && openItem);
+    dialog.answers.push_back(file);
+    const QRect title = window.menuBar()->actionGeometry(fileMenu->menuAction());
+    clickAt(window.menuBar()->mapToGlobal(title.center()));
+    ASSERT_TRUE(deliveredWhen([&] { return fileMenu->isVisible(); })) << "the menu did not open";
+    clickAt(fileMenu->mapToGlobal(fileMenu->actionGeometry(openItem).center()));
+  }
+};
 
 TEST_F(DigitBoxFocusOnX11, ADigitTypedAfterTheChosenBoxWasHiddenChangesNoCell) {
   QTemporaryDir folder;
@@ -37,11 +50,9 @@ TEST_F(DigitBoxFocusOnX11, ADigitTypedAfterTheChosenBoxWasHiddenChangesNoCell) {
 
   auto* bar = window.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
   auto* pencilKey = bar->widgetForAction(window.findChild<QAction*>(QStringLiteral("pencil")));
-  auto* fileMenu = window.findChild<QMenu*>(QStringLiteral("mnufile"));
-  auto* openItem = window.findChild<QAction*>(QStringLiteral("mnuopen"));
   auto* flag = window.findChild<QPushButton*>(QStringLiteral("cmdlan"));
   auto* chosenBox = window.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(chosenCell));
-  ASSERT_TRUE(pencilKey && fileMenu && openItem && flag && chosenBox);
+  ASSERT_TRUE(pencilKey && flag && chosenBox);
 
   // Each road hides the empty digit box that holds the focus: the pencil marks come up.
   const struct {
@@ -49,14 +60,7 @@ TEST_F(DigitBoxFocusOnX11, ADigitTypedAfterTheChosenBoxWasHiddenChangesNoCell) {
     std::function<void()> act;
   } roads[] = {
       {"the pencil-marks key", [&] { clickOn(*pencilKey); }},
-      {"File > Open",
-       [&] {
-         dialog.answers.push_back(file);
-         const QRect title = window.menuBar()->actionGeometry(fileMenu->menuAction());
-         clickAt(window.menuBar()->mapToGlobal(title.center()));
-         ASSERT_TRUE(deliveredWhen([&] { return fileMenu->isVisible(); })) << "the menu did not open";
-         clickAt(fileMenu->mapToGlobal(fileMenu->actionGeometry(openItem).center()));
-       }},
+      {"File > Open", [&] { openThroughTheFileMenu(file); }},
   };
   for (const auto& road : roads) {
     SCOPED_TRACE(road.name);
@@ -109,11 +113,9 @@ TEST_F(DigitBoxFocusOnX11, ADigitTypedAfterAnotherPuzzleEnteredChangesNoCellOfIt
   ASSERT_EQ(puzzle[chosenCell], '.');
   ASSERT_EQ(anotherPuzzle[chosenCell], '2');
 
-  auto* fileMenu = window.findChild<QMenu*>(QStringLiteral("mnufile"));
-  auto* openItem = window.findChild<QAction*>(QStringLiteral("mnuopen"));
   auto* flag = window.findChild<QPushButton*>(QStringLiteral("cmdlan"));
   auto* chosenBox = window.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(chosenCell));
-  ASSERT_TRUE(fileMenu && openItem && flag && chosenBox);
+  ASSERT_TRUE(flag && chosenBox);
 
   const struct {
     const char* name;
@@ -126,14 +128,7 @@ TEST_F(DigitBoxFocusOnX11, ADigitTypedAfterAnotherPuzzleEnteredChangesNoCellOfIt
          record.stringa = anotherPuzzle;
          nivora::libreria(model, window.library().gradeSink(), {3, 1, record});
        }},
-      {"File > Open",
-       [&] {
-         dialog.answers.push_back(second);
-         const QRect title = window.menuBar()->actionGeometry(fileMenu->menuAction());
-         clickAt(window.menuBar()->mapToGlobal(title.center()));
-         ASSERT_TRUE(deliveredWhen([&] { return fileMenu->isVisible(); })) << "the menu did not open";
-         clickAt(fileMenu->mapToGlobal(fileMenu->actionGeometry(openItem).center()));
-       }},
+      {"File > Open", [&] { openThroughTheFileMenu(second); }},
   };
   for (const auto& road : roads) {
     SCOPED_TRACE(road.name);

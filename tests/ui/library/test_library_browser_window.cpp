@@ -88,6 +88,25 @@ TEST_F(BrowserWindowTest, PickingALevelShowsARecordAndTheButtonsStepThroughTheLi
   EXPECT_EQ(text(browser, "id"), QStringLiteral("9"));
 }
 
+// The windows that own the message boxes shown while `run` runs, each box answered as it shows.
+std::vector<QWidget*> ownersOfMessageBoxesDuring(const std::function<void()>& run) {
+  std::vector<QWidget*> owners;
+  QTimer answer;
+  answer.setInterval(0);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      owners.push_back(box->parentWidget());
+      box->done(QMessageBox::Ok);
+    }
+  });
+  answer.start();
+  run();
+  answer.stop();
+  return owners;
+}
+
 // The program's browser shows its message boxes over itself, so they never bring the main window up
 // over it: a level without records, a number past the count, a load of a record that is no puzzle.
 TEST_F(BrowserWindowTest, ItsMessageBoxesBelongToTheBrowser) {
@@ -111,21 +130,7 @@ TEST_F(BrowserWindowTest, ItsMessageBoxesBelongToTheBrowser) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    std::vector<QWidget*> owners;
-    QTimer answer;
-    answer.setInterval(0);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible()) continue;
-        owners.push_back(box->parentWidget());
-        box->done(QMessageBox::Ok);
-      }
-    });
-    answer.start();
-    k.run();
-    answer.stop();
-    EXPECT_EQ(owners, std::vector<QWidget*>{browser});
+    EXPECT_EQ(ownersOfMessageBoxesDuring(k.run), std::vector<QWidget*>{browser});
   }
   EXPECT_TRUE(messages.shown.empty());
   delete browser;
@@ -142,21 +147,7 @@ TEST_F(BrowserWindowTest, ALibraryThatCannotBeOpenedIsToldOverTheBrowser) {
   browser->setAttribute(Qt::WA_DeleteOnClose, false);
   browser->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));
-  std::vector<QWidget*> owners;
-  QTimer answer;
-  answer.setInterval(0);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible()) continue;
-      owners.push_back(box->parentWidget());
-      box->done(QMessageBox::Ok);
-    }
-  });
-  answer.start();
-  browser->model().Option1_Click(7);
-  answer.stop();
-  EXPECT_EQ(owners, std::vector<QWidget*>{browser});
+  EXPECT_EQ(ownersOfMessageBoxesDuring([&] { browser->model().Option1_Click(7); }), std::vector<QWidget*>{browser});
   EXPECT_TRUE(messages.shown.empty());
   delete browser;
 }
