@@ -2,7 +2,9 @@
 
 #include "batch/continuous_generation.h"
 #include "batch/level_scale.h"
+#include "platform/event_pump.h"
 #include "platform/random_source.h"
+#include "platform/stop_request.h"
 #include "platform/supersymmetry_option.h"
 #include "platform/time_of_day.h"
 
@@ -16,8 +18,22 @@ class StillTimeOfDay final : public TimeOfDay {
   double secondsSinceMidnight() const override { return 0.0; }
 };
 
-int generateInto(LibraryStore& store, RandomSource& random, bool supersymmetric, int count) {
-  if (count <= 0) return 0;
+// Lets the caller answer between two puzzles; a false answer ends the run.
+class AnsweringPump final : public EventPump {
+ public:
+  AnsweringPump(const std::function<bool()>& answer, StopRequest& end) : answer_(answer), end_(end) {}
+  void processPendingEvents() override {
+    if (answer_ && !answer_()) end_.request();
+  }
+
+ private:
+  const std::function<bool()>& answer_;
+  StopRequest& end_;
+};
+
+int generateInto(LibraryStore& store, RandomSource& random, bool supersymmetric, int count,
+                 const std::function<bool()>& betweenPuzzles, StopRequest& end) {
+  if (count <= 0 || end.requested()) return 0;
   GridState grid;
   BatchContext context;
   GradingState state;
@@ -26,7 +42,10 @@ int generateInto(LibraryStore& store, RandomSource& random, bool supersymmetric,
   GeneratorServices generator{random};
   generator.option = &option;
   const StillTimeOfDay clock;
-  const ContinuousServices services{generator, clock, store, nullptr, {}};
+  AnsweringPump answering(betweenPuzzles, end);
+  ContinuousServices services{generator, clock, store, nullptr, {}};
+  services.betweenPuzzles = &answering;
+  services.endRun = &end;
   return genera_e_conta(grid, context, state, counter, services, count).accepted;
 }
 
@@ -38,9 +57,12 @@ bool libraryIsEmpty(const LibraryStore& store) {
   return true;
 }
 
-int seedLibraryWithGeneratedPuzzles(LibraryStore& store, const LibrarySeedPlan& plan) {
+int seedLibraryWithGeneratedPuzzles(LibraryStore& store, const LibrarySeedPlan& plan,
+                                    const std::function<bool()>& betweenPuzzles) {
   SeededRandomSource random(plan.seed);
-  return generateInto(store, random, false, plan.halfTurn) + generateInto(store, random, true, plan.supersymmetric);
+  StopRequest end;
+  const int halfTurn = generateInto(store, random, false, plan.halfTurn, betweenPuzzles, end);
+  return halfTurn + generateInto(store, random, true, plan.supersymmetric, betweenPuzzles, end);
 }
 
 }  // namespace nivora

@@ -3,6 +3,7 @@
 // continuous generation loop, from a fixed seed so every first start gives the same library, and
 // stored as that loop stores them (the too-easy ones left out).
 #include <cstdint>
+#include <functional>
 
 #include "batch/library_store.h"
 
@@ -17,7 +18,10 @@ struct LibrarySeedPlan {
 // True when the library holds no record of any level.
 bool libraryIsEmpty(const LibraryStore& store);
 
-// Generates and adds the planned puzzles. Returns the number of records added.
-int seedLibraryWithGeneratedPuzzles(LibraryStore& store, const LibrarySeedPlan& plan = {});
+// Generates and adds the planned puzzles. Returns the number of records added. `betweenPuzzles`
+// runs after each puzzle made (a window answers); false ends the filling there, keeping every
+// record added.
+int seedLibraryWithGeneratedPuzzles(LibraryStore& store, const LibrarySeedPlan& plan = {},
+                                    const std::function<bool()>& betweenPuzzles = {});
 
 }  // namespace nivora

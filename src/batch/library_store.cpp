@@ -47,6 +47,41 @@ std::string tableDefinition() {
 const char* const createIndexStatement =
     "CREATE INDEX IF NOT EXISTS schema_livello ON \"schema\" (livello, difficolta DESC)";
 
+[[noreturn]] void throwStopped() { throw LibraryFailure("the wait for the library was stopped", SQLITE_INTERRUPT); }
+
+// While it lives, a long statement on the connection calls `betweenSteps` after its first few steps
+// and then at most every `intervalMs`; false interrupts the statement.
+class BetweenStepsOfAStatement {
+ public:
+  BetweenStepsOfAStatement(SQLite::Database& db, std::function<bool()> betweenSteps, int intervalMs)
+      : db_(db), betweenSteps_(std::move(betweenSteps)), interval_(intervalMs) {
+    if (betweenSteps_)
+      sqlite3_progress_handler(db_.getHandle(), stepsBetweenLooks, &BetweenStepsOfAStatement::look, this);
+  }
+  ~BetweenStepsOfAStatement() { sqlite3_progress_handler(db_.getHandle(), 0, nullptr, nullptr); }
+  BetweenStepsOfAStatement(const BetweenStepsOfAStatement&) = delete;
+  BetweenStepsOfAStatement& operator=(const BetweenStepsOfAStatement&) = delete;
+
+ private:
+  // Steps of the database's machine between two looks at the clock: far less than a millisecond.
+  static constexpr int stepsBetweenLooks = 1000;
+
+  static int look(void* self) {
+    auto& me = *static_cast<BetweenStepsOfAStatement*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (me.looked_ && now - me.lastCall_ < me.interval_) return 0;
+    me.looked_ = true;
+    me.lastCall_ = now;
+    return me.betweenSteps_() ? 0 : 1;
+  }
+
+  SQLite::Database& db_;
+  const std::function<bool()> betweenSteps_;
+  const std::chrono::milliseconds interval_;
+  bool looked_ = false;
+  std::chrono::steady_clock::time_point lastCall_{};
+};
+
 [[noreturn]] void refuseAsDamaged() { throw LibraryFailure(damagedLibraryText, SQLITE_CORRUPT); }
 [[noreturn]] void refuseAsForeign() { throw LibraryFailure(foreignFileText, SQLITE_NOTADB); }
 
@@ -130,6 +165,9 @@ bool LibraryStore::checkedOnConnectionThatWritesNothing() const {
   // Nothing this connection does writes into the file, not even the log of changes that another
   // program left pending beside it.
   const std::unique_ptr<SQLite::Database> probe = connectLibraryFile(path_, SQLITE_OPEN_READONLY, tryMs());
+  // The full check reads the whole file, seconds for a large library: what happens between two
+  // tries of a wait happens during it too, and a stop ends it.
+  const BetweenStepsOfAStatement duringTheCheck(*probe, waits_.betweenTries, tryMs());
   bool holds = false;
   waited(*probe, waits_.storeMs, [&] {
     // The full check: the quick one does not see an index that disagrees with its table.
@@ -180,12 +218,13 @@ void LibraryStore::waited(SQLite::Database& db, int totalMs, const std::function
       operation();
       return;
     } catch (const SQLite::Exception& failure) {
+      if ((failure.getErrorCode() & 0xFF) == SQLITE_INTERRUPT) throwStopped();
       if (dynamic_cast<const LibraryFailure*>(&failure) || !isBusyFailure(failure) ||
           std::chrono::steady_clock::now() >= giveUp)
         throwLibraryFailure(path_, db, failure);
     }
-    if (waits_.betweenTries && !waits_.betweenTries())
-      throw LibraryFailure("the wait for the library was stopped", SQLITE_INTERRUPT);
+    // A copy: what runs between two tries may install another answer for the waits to come.
+    if (const std::function<bool()> betweenTries = waits_.betweenTries; betweenTries && !betweenTries()) throwStopped();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));  // lets the holder finish
   }
 }

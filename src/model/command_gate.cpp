@@ -13,46 +13,50 @@ namespace {
 // An explanation that holds a copy of the grid puts that copy back when it ends: whatever changed
 // the grid meanwhile would be thrown away. A hypothesis in the grid is no part of the puzzle: what
 // reads the grid as the puzzle (to store, count, print, search or solve it) would take it for one.
-// A continuous run overwrites the grid with each puzzle it makes.
+// A continuous run overwrites the grid with each puzzle it makes. While the library is in use and
+// the window answers, a command that would start another use of it would run under the one that
+// waits (the generate commands write the library record's fields).
 struct Rule {
   Command command;
   bool stepWait;
   bool explanationHoldsGrid;
   bool hypothesisInGrid;
   bool continuousRun;
+  bool libraryInUse;
 };
 
 using enum Command;
 
 // clang-format off
-constexpr std::array<Rule, 26> rules{{
-    //                 step wait  explanation  hypothesis  run
-    {pencilMarks,      false,     false,       false,      false},
-    {stepDigit,        false,     false,       false,      false},
-    {activityLog,      true,      false,       false,      false},
-    {libraryBrowser,   true,      false,       false,      false},
-    {editMode,         true,      false,       false,      false},
-    {language,         false,     false,       false,      false},
-    {paint,            false,     false,       false,      false},
-    {refreshMarks,     true,      true,        true,       false},
-    {editCell,         true,      true,        true,       false},
-    {typeDigit,        true,      true,        true,       false},
-    {paletteDigit,     true,      true,        true,       false},
-    {typeCandidates,   true,      true,        true,       false},
-    {undo,             true,      true,        true,       false},
-    {solve,            true,      true,        true,       false},
-    {save,             true,      false,       true,       true},
-    {count,            true,      false,       true,       false},
-    {print,            true,      false,       true,       false},
-    {hint,             true,      true,        true,       false},
-    {technique,        true,      true,        true,       false},
-    {explain,          true,      true,        true,       false},
-    {logReplay,        true,      true,        true,       false},
-    {newPuzzle,        true,      false,       false,      true},
-    {openFile,         true,      false,       false,      true},
-    {libraryLoad,      true,      false,       false,      true},
-    {generate,         true,      false,       false,      true},
-    {Command::continuousRun, true, false,      false,      false},
+constexpr std::array<Rule, 27> rules{{
+    //                 step wait  explanation  hypothesis  run    library
+    {pencilMarks,      false,     false,       false,      false, false},
+    {stepDigit,        false,     false,       false,      false, false},
+    {activityLog,      true,      false,       false,      false, false},
+    {libraryBrowser,   true,      false,       false,      false, false},
+    {browseLibrary,    false,     false,       false,      false, true},
+    {editMode,         true,      false,       false,      false, false},
+    {language,         false,     false,       false,      false, false},
+    {paint,            false,     false,       false,      false, false},
+    {refreshMarks,     true,      true,        true,       false, false},
+    {editCell,         true,      true,        true,       false, false},
+    {typeDigit,        true,      true,        true,       false, false},
+    {paletteDigit,     true,      true,        true,       false, false},
+    {typeCandidates,   true,      true,        true,       false, false},
+    {undo,             true,      true,        true,       false, false},
+    {solve,            true,      true,        true,       false, false},
+    {save,             true,      false,       true,       true,  false},
+    {count,            true,      false,       true,       false, false},
+    {print,            true,      false,       true,       false, false},
+    {hint,             true,      true,        true,       false, false},
+    {technique,        true,      true,        true,       false, false},
+    {explain,          true,      true,        true,       false, false},
+    {logReplay,        true,      true,        true,       false, false},
+    {newPuzzle,        true,      false,       false,      true,  false},
+    {openFile,         true,      false,       false,      true,  false},
+    {libraryLoad,      true,      false,       false,      true,  true},
+    {generate,         true,      false,       false,      true,  true},
+    {Command::continuousRun, true, false,      false,      false, true},
 }};
 // clang-format on
 
@@ -71,11 +75,15 @@ std::optional<Activity> CommandGate::refusal(Command command, Entry entry) const
   if (rule.explanationHoldsGrid && inProgress(Activity::explanationHoldsGrid)) return Activity::explanationHoldsGrid;
   if (rule.hypothesisInGrid && inProgress(Activity::hypothesisInGrid)) return Activity::hypothesisInGrid;
   if (rule.continuousRun && inProgress(Activity::continuousRun)) return Activity::continuousRun;
+  // The run's key while a run is on only brings the run's windows back: no other use of the library.
+  const bool runsOwnKey = command == Command::continuousRun && inProgress(Activity::continuousRun);
+  if (rule.libraryInUse && !runsOwnKey && inProgress(Activity::libraryInUse)) return Activity::libraryInUse;
   return std::nullopt;
 }
 
 std::string refusalText(Activity reason, Entry entry, Language language) {
   if (reason == Activity::continuousRun) return refusalWhileGeneratingText(language);
+  if (reason == Activity::libraryInUse) return refusalWhileLibraryInUseText(language);
   // Whatever holds the grid, the way on is the traffic light.
   return entry == Entry::logLine ? logRefusalWhileGoText(language) : refusalWhileGoText(language);
 }

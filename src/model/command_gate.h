@@ -1,6 +1,7 @@
 #pragma once
 // What is in progress in the main window (a step waiting at the traffic light, an explanation that
-// holds a copy of the grid, a hypothesis played into the grid, a continuous run) and, from one table,
+// holds a copy of the grid, a hypothesis played into the grid, a continuous run, a use of the library
+// that lets the window's input through while it waits) and, from one table,
 // whether a command the user gives may run meanwhile. The user's commands ask here, so that none
 // reads or changes a grid that is not the puzzle's, or a grid whose changes are about to be thrown
 // away.
@@ -18,6 +19,7 @@ enum class Activity : std::uint8_t {
   explanationHoldsGrid,  // an explanation put the grid aside and will put it back when it ends
   hypothesisInGrid,      // an explanation played a hypothetical digit into the grid
   continuousRun,         // continuous generation overwrites the grid puzzle after puzzle
+  libraryInUse,          // the library is opened, filled or waited for, and the window answers meanwhile
 };
 
 // The user's commands, by what they do to the grid.
@@ -26,6 +28,7 @@ enum class Command : std::uint8_t {
   stepDigit,       // show or hide the step digit
   activityLog,     // show or hide the activity log
   libraryBrowser,  // open the library browser
+  browseLibrary,   // a level, a record number or a step through the records in the library browser
   editMode,        // pencil edit mode on or off
   language,        // the language switch
   paint,           // a paint colour picked, a cell painted, the colours reset
@@ -81,7 +84,7 @@ class CommandGate {
 
  private:
   int& count(Activity activity) { return counts_[static_cast<std::size_t>(activity)]; }
-  std::array<int, 4> counts_{};
+  std::array<int, 5> counts_{};
 };
 
 // What a refused command answers, in the language of the moment.

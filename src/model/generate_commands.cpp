@@ -171,10 +171,9 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   services.candidates = nullptr;
   StopRequest endRun;
   // While another program holds the library, the window answers between two tries of a store, and
-  // the end of the run or the program's close ends the wait.
-  const BetweenTriesScope waiting(generate.library, [&] {
-    generate.betweenPuzzles.processPendingEvents();
-    return !generate.stop.requested() && !endRun.requested();
+  // the end of the run, as the program's close, ends the wait.
+  const BetweenTriesScope waiting(generate.library, [&endRun, outer = generate.library.betweenTries()] {
+    return (!outer || outer()) && !endRun.requested();
   });
   ContinuousServices continuous{services, generate.clock, *store, &progress, {}};
   continuous.betweenPuzzles = &generate.betweenPuzzles;

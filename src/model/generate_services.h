@@ -21,8 +21,8 @@ struct GenerateServices {
   const TimeOfDay& clock;
   LibraryAccess& library;  // the program's library, which may fail to open
   GenerationWindows& windows;
-  // Between two puzzles: lets the user's input and the window's close request through (inside the
-  // generator the context's pump lets no input through).
+  // Between two puzzles, and while the library is waited for: lets the user's input and the
+  // window's close request through (inside the generator the context's pump lets no input through).
   EventPump& betweenPuzzles;
 };
 

@@ -6,9 +6,12 @@
 #include "grid/language.h"
 #include "grid/refresh_chain.h"
 #include "model/guided_commands.h"
+#include "model/library/library_access.h"
 #include "model/main_window_observer.h"
 #include "model/main_window_texts.h"
+#include "platform/event_pump.h"
 #include "platform/message_box.h"
+#include "platform/stop_request.h"
 
 namespace nivora {
 
@@ -19,6 +22,15 @@ MainWindowModel::MainWindowModel(GridState& grid, BatchContext& context, const M
   // Box 0 of each cell's ten is the design box, never a mark.
   for (int k = 0; k < 810; k += 10) candidate_[k].visible = false;
   gate_.setStepWaiting(goLightVisible());
+  services_.generate.library.setBetweenTries([this] { return answerWhileLibraryWaits(); });
+}
+
+MainWindowModel::~MainWindowModel() { services_.generate.library.setBetweenTries(nullptr); }
+
+bool MainWindowModel::answerWhileLibraryWaits() {
+  const CommandGate::InProgress waiting(gate_, Activity::libraryInUse);
+  services_.generate.betweenPuzzles.processPendingEvents();
+  return !services_.generate.stop.requested();
 }
 
 // ---------------------------------------------------------------------------------------------

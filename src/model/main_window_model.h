@@ -29,7 +29,12 @@ class MainWindowObserver;
 
 class MainWindowModel final : public CandidateDisplay {
  public:
+  // Every wait of the program's library for another program's lock answers as
+  // answerWhileLibraryWaits does.
   MainWindowModel(GridState& grid, BatchContext& context, const ModelServices& services);
+  ~MainWindowModel() override;
+  MainWindowModel(const MainWindowModel&) = delete;
+  MainWindowModel& operator=(const MainWindowModel&) = delete;
 
   void setObserver(MainWindowObserver* observer) { observer_ = observer; }
 
@@ -137,6 +142,15 @@ class MainWindowModel final : public CandidateDisplay {
   // True, after the refusal's message in the message box given (the main window's when none), when
   // what is in progress refuses the command from that entry.
   bool refused(Command command, Entry entry = Entry::insideWait, MessageBoxService* shownIn = nullptr);
+
+  // While the library is in use and waits (for another program's lock, a long check, between two
+  // puzzles it is filled with), the window answers: its input and close request go through, and a
+  // command that would start another use of the library meanwhile is refused. False once the
+  // program is to close, which ends the wait.
+  bool answerWhileLibraryWaits();
+  // The program's start, once the window shows: the library in `folder` is opened, and filled with
+  // generated puzzles while it holds none, as answerWhileLibraryWaits lets the window answer.
+  int openLibraryAtStart(const std::string& folder);
 
   // --- what a puzzle that enters shows (also from a library record) ---
   // The filled and empty counts of the grid.

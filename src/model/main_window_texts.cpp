@@ -238,6 +238,11 @@ std::string refusalWhileGeneratingText(Language language) {
       "Il generatore continuo è in funzione: chiudi la sua finestra per fermarlo, poi carica lo schema.");
 }
 
+std::string refusalWhileLibraryInUseText(Language language) {
+  return pickLanguage(language, "Waiting for the library: try again once it has answered.",
+                      "In attesa della libreria: riprova quando avrà risposto.");
+}
+
 std::string generationProgressTitle(Language language) {
   return pickLanguage(language, "Continuous generator - puzzles stored in the library",
                       "Generatore continuo - schemi salvati nella libreria");

@@ -52,6 +52,8 @@ std::string noPuzzleLoadedText(Language language);
 std::string editKeyToolTip(Language language, bool editModeOn);
 // A command that would put a puzzle into the grid while continuous generation runs.
 std::string refusalWhileGeneratingText(Language language);
+// A command that would start another use of the library while one waits for it.
+std::string refusalWhileLibraryInUseText(Language language);
 // The titles of the windows of continuous generation: its progress window and the explanation
 // window, which shows the reduction of the last puzzle made.
 std::string generationProgressTitle(Language language);

@@ -105,7 +105,13 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(QCoreApplication::applicati
 
 MainWindow::MainWindow(const std::string& libraryFolder, QWidget* parent)
     : MainWindow(std::make_unique<Owned>(this), parent) {
-  openLibraryAtStart(*library_, libraryFolder);
+  openLibraryOnceShown(libraryFolder);
+}
+
+void MainWindow::openLibraryOnceShown(const std::string& folder) {
+  // Queued: the window shows first, and answers while the library opens and fills (another program
+  // may hold it, a large one takes seconds to check), so its close ends the start at once.
+  QTimer::singleShot(0, this, [this, folder] { model_->openLibraryAtStart(folder); });
 }
 
 MainWindow::MainWindow(std::unique_ptr<Owned>&& owned, QWidget* parent)
@@ -149,7 +155,6 @@ MainWindow::MainWindow(GridState& grid, BatchContext& context, const InjectedWin
 MainWindow::~MainWindow() {
   if (model_->context().pump == computationPump_.get()) model_->context().pump = nullptr;
   model_->setObserver(nullptr);
-  library_->setBetweenTries(nullptr);
   delete browser_;  // both read the model
   delete log_;
 }
@@ -169,12 +174,6 @@ void MainWindow::build() {
   // label), unless the caller gave it a pump of its own.
   computationPump_ = std::make_unique<QtEventPump>();
   if (!model_->context().pump) model_->context().pump = computationPump_.get();
-  // A wait for another program's lock on the library lets the window paint, as a computation does,
-  // and the program's close ends it.
-  library_->setBetweenTries([this] {
-    computationPump_->processPendingEvents();
-    return !generate_->stop.requested();
-  });
 
   buildMenus();
   buildToolbars();
@@ -210,8 +209,10 @@ LogWindow* MainWindow::logWindow() const { return log_; }
 LibraryBrowser* MainWindow::libraryBrowser() const { return browser_; }
 
 void MainWindow::openLibraryBrowser() {
-  // Created on first use; an open browser is brought forward.
+  // Created on first use; an open browser is brought forward, and one closed while its command still
+  // waits for the library stays open.
   if (!browser_) browser_ = new LibraryBrowser(*model_, *library_, injectedMessages_, this);
+  browser_->model().withdrawClose();
   browser_->show();
   browser_->raise();
 }

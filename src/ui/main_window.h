@@ -60,6 +60,9 @@ class MainWindow : public QMainWindow, private MainWindowObserver, private Secon
   ~MainWindow() override;
 
   MainWindowModel& model() { return *model_; }
+  // Opens the library in `folder` once the event loop runs (after the window was shown), creating it
+  // and filling it with generated puzzles while it holds none; the program's window does so.
+  void openLibraryOnceShown(const std::string& folder);
   // The library the browser reads: the program's folder in the program; none until a test sets one.
   LibraryAccess& library() { return *library_; }
   // The log window and the library browser while they exist.

@@ -543,5 +543,57 @@ TEST_F(LibraryStoreTest, BetweenTwoTriesTheWaitAsksWhetherToGoOnAndAStopEndsIt) 
   }
 }
 
+// The full check at the open reads the whole file, seconds for a large library: between its steps
+// the caller is asked whether to go on, as between two tries of a wait, and a stop ends the open as a
+// stopped wait, the file left as it was.
+TEST_F(LibraryStoreTest, TheCheckAtTheOpenAsksBetweenItsStepsWhetherToGoOnAndAStopEndsIt) {
+  librarytest::makeFullLibrary(path_);
+  const std::string before = librarytest::libraryBytes(path_);
+  for (const bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stopped" : "gone on");
+    int asked = 0;
+    const LibraryWaits waits{60'000, 60'000, [&] {
+                               ++asked;
+                               return !stop;
+                             }};
+    if (stop) {
+      try {
+        LibraryStore store(path_, waits);
+        ADD_FAILURE() << "opened";
+      } catch (const std::runtime_error& failure) {
+        EXPECT_EQ(libraryErrorOf(failure).kind, LibraryError::Kind::stopped) << failure.what();
+      }
+      EXPECT_EQ(asked, 1);
+    } else {
+      const LibraryStore store(path_, waits);
+      EXPECT_EQ(store.countLevel(1), 18);
+      EXPECT_GE(asked, 1);
+    }
+    EXPECT_TRUE(librarytest::libraryBytes(path_) == before) << "the file was written";
+  }
+}
+
+// What runs between two tries may give the store another answer for the waits to come (a window's
+// command that uses the library): the answer that runs is not destroyed under itself.
+TEST_F(LibraryStoreTest, AnAnswerBetweenTwoTriesMayReplaceItselfWhileItRuns) {
+  { const LibraryStore created(path_); }
+  SQLite::Database holder(path_, SQLite::OPEN_READWRITE);
+  std::unique_ptr<LibraryStore> store = std::make_unique<LibraryStore>(path_, 60'000);
+  int laterAnswers = 0;
+  const std::string kept(64, 'k');  // held by the answer's own copy
+  store->setBetweenTries([&, copy = kept] {
+    store->setBetweenTries([&] {
+      ++laterAnswers;
+      holder.exec("ROLLBACK");
+      return true;
+    });
+    return copy == kept;
+  });
+  holder.exec("BEGIN EXCLUSIVE");
+  EXPECT_NO_THROW(store->append(exampleRecord()));
+  EXPECT_EQ(laterAnswers, 1) << "the new answer serves the tries that follow";
+  EXPECT_EQ(store->countLevel(7), 1);
+}
+
 }  // namespace
 }  // namespace nivora

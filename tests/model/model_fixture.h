@@ -189,13 +189,14 @@ class RecordingGenerationWindows final : public nivora::GenerationWindows {
 // What the generate commands work through: seeded random numbers, and a library without a folder
 // until a test sets one, whose connections wait briefly for a lock another connection holds.
 struct GenerateFakes {
+  explicit GenerateFakes(int libraryWaitMs = 50) : library({}, libraryWaitMs) {}
   nivora::GenerateServices services() { return {random, explanation, stop, clock, library, windows, betweenPuzzles}; }
 
   nivora::SeededRandomSource random{17};
   nivora::ProgressTextBuffer explanation;
   nivora::StopRequest stop;
   ChosenTimeOfDay clock;
-  nivora::LibraryAccess library{{}, 50};
+  nivora::LibraryAccess library;
   RecordingGenerationWindows windows;
   ChosenEventPump betweenPuzzles;
 };
@@ -226,6 +227,8 @@ inline void putPuzzleInto(nivora::MainWindowModel& model, const std::string& tex
 // model reads and writes (none by default).
 template <typename FileAccess = NoFileExpected>
 struct ModelWithServices {
+  // The library's connections wait libraryWaitMs for a lock another connection holds.
+  explicit ModelWithServices(int libraryWaitMs = 50) : generating(libraryWaitMs) {}
   // As the program starts it.
   void start() {
     model.setObserver(&recorder);

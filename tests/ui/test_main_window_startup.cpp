@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "batch/library_store.h"
 #include "model/grid_geometry.h"
@@ -22,7 +23,9 @@ TEST(MainWindowStartup, TheProgramsOwnWindowOpensTitledWithTheProgramName) {
   EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Nivora")));
   EXPECT_EQ(window.objectName(), QStringLiteral("main"));
   EXPECT_EQ(window.model().grid().language, nivora::english);
-  EXPECT_TRUE(QFile::exists(folder.filePath(QString::fromLatin1(nivora::libraryFileName))));
+  // The library is made once the window shows.
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return QFile::exists(folder.filePath(QString::fromLatin1(nivora::libraryFileName))); }));
 }
 
 TEST_F(WindowTest, EachCellHasADigitBoxOverItsBackgroundBoxAndNinePencilMarksInASquare) {

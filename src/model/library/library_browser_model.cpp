@@ -13,7 +13,6 @@
 #include "model/library/library_load.h"
 #include "model/library/library_messages.h"
 #include "model/main_window_model.h"
-#include "platform/event_pump.h"
 #include "platform/message_box.h"
 
 namespace nivora {
@@ -57,9 +56,12 @@ std::function<double()> timeSeededRandom() {
 
 }  // namespace
 
-LibraryBrowserModel::LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages,
-                                         EventPump* pump)
-    : rnd(timeSeededRandom()), main_(main), library_(library), messages_(messages), pump_(pump) {}
+LibraryBrowserModel::LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages)
+    : rnd(timeSeededRandom()), main_(main), library_(library), messages_(messages) {}
+
+bool LibraryBrowserModel::refusedNow(Command command) {
+  return main_.refused(command, Entry::insideWait, &messages_) || busy_;
+}
 
 void LibraryBrowserModel::changed() {
   if (onChanged) onChanged();
@@ -80,7 +82,7 @@ void LibraryBrowserModel::Form_Load() {
 }
 
 void LibraryBrowserModel::Option1_Click(int k) {
-  if (busy_) return;
+  if (refusedNow(Command::browseLibrary)) return;
   const Running running(busy_);
   ids_.clear();
   // No record of the level shown before stays in view under the level chosen.
@@ -104,7 +106,7 @@ void LibraryBrowserModel::Option1_Click(int k) {
 }
 
 void LibraryBrowserModel::setNumeroselezionato(const std::string& text) {
-  if (busy_) return;
+  if (refusedNow(Command::browseLibrary)) return;
   const Running running(busy_);
   showNumber(text);
 }
@@ -118,12 +120,10 @@ void LibraryBrowserModel::showNumber(const std::string& text) {
 }
 
 bool LibraryBrowserModel::readLibrary(const std::function<void(LibraryStore&)>& read) {
-  // While another program holds the library, the window answers between two tries, and closing it
-  // ends the wait.
-  const BetweenTriesScope waiting(library_, [this, outer = library_.betweenTries()] {
-    if (pump_) pump_->processPendingEvents();
-    return !closeRequested_ && (!outer || outer());
-  });
+  // While another program holds the library, the window answers between two tries, and closing the
+  // browser ends the wait.
+  const BetweenTriesScope waiting(
+      library_, [this, outer = library_.betweenTries()] { return (!outer || outer()) && !closeRequested_; });
   std::optional<LibraryError> whyNot;
   LibraryStore* store = library_.storeOrWhyNot(whyNot);
   try {
@@ -149,7 +149,7 @@ std::optional<LibraryRecord> LibraryBrowserModel::recordAt(int n, bool* refused)
 }
 
 void LibraryBrowserModel::numeroselezionato_Change() {
-  if (busy_) return;
+  if (refusedNow(Command::browseLibrary)) return;
   const Running running(busy_);
   if (showNumberedRecord() == Showing::refused) numeroselezionato = shownNumber_;
   changed();
@@ -200,9 +200,8 @@ void LibraryBrowserModel::Command3_Click() {
 void LibraryBrowserModel::Command4_Click() { setNumeroselezionato(std::to_string(contatore)); }
 
 void LibraryBrowserModel::Command1_Click() {
-  if (busy_) return;
+  if (refusedNow(Command::libraryLoad)) return;
   const Running running(busy_);
-  if (main_.refused(Command::libraryLoad, Entry::insideWait, &messages_)) return;
   // Nothing of the main window changes unless the record exists and holds a puzzle.
   const std::optional<long long> level = wholeNumber(livelloscelto);
   const std::optional<long long> n = wholeNumber(numeroselezionato);

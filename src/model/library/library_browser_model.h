@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "batch/library_store.h"
+#include "model/command_gate.h"
 
 namespace nivora {
 
-class EventPump;
 class LibraryAccess;
 class MainWindowModel;
 class MessageBoxService;
@@ -27,10 +27,10 @@ struct PreviewBox {
 class LibraryBrowserModel {
  public:
   // `messages` shows the browser's own message boxes, over the browser, and why the library cannot
-  // be used. While a command waits for another program's lock on the library, `pump` lets the
-  // window's events through (none: the library's own answer between two tries).
-  LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages,
-                      EventPump* pump = nullptr);
+  // be used. While a command waits for another program's lock on the library, the library's own
+  // answer between two tries goes on (the main window's lets its events through), until the
+  // browser is closed.
+  LibraryBrowserModel(MainWindowModel& main, LibraryAccess& library, MessageBoxService& messages);
 
   // Layout and captions in the main window's language of this moment; the preview hidden.
   void Form_Load();
@@ -49,12 +49,14 @@ class LibraryBrowserModel {
   // and holds a puzzle.
   void Command1_Click();
 
-  // A command is running: one that comes meanwhile (while a wait for the library lets events
-  // through) is dropped.
+  // A command is running: another command of the browser that comes meanwhile is not run (while
+  // the library is waited for, the main window's gate refuses it with a message).
   bool busy() const { return busy_; }
   // The window is to close: a wait for the library ends, and the window closes once the command
   // returns.
   void requestClose() { closeRequested_ = true; }
+  // The window was opened again before the command returned: it stays, and its wait goes on.
+  void withdrawClose() { closeRequested_ = false; }
   bool closeRequested() const { return closeRequested_; }
 
   // The caption of a control by objectName ("frmlivello" is the window's title).
@@ -87,6 +89,9 @@ class LibraryBrowserModel {
   bool readLibrary(const std::function<void(LibraryStore&)>& read);
   // Writes the record-number box and shows that record, as setNumeroselezionato does.
   void showNumber(const std::string& text);
+  // True, after the gate's message over the browser, when a command that reads the library may not
+  // run now.
+  bool refusedNow(Command command);
   // Shows the record the record-number box names; `refused` when the library refused the read.
   Showing showNumberedRecord();
   // No record is shown: the preview and the record's figures are empty.
@@ -98,7 +103,6 @@ class LibraryBrowserModel {
   MainWindowModel& main_;
   LibraryAccess& library_;
   MessageBoxService& messages_;
-  EventPump* pump_;
   bool busy_ = false;
   bool closeRequested_ = false;
   std::string shownNumber_;  // the record-number box's text for the record shown, "" for none

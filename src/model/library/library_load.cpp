@@ -21,6 +21,22 @@ void showRecordFields(MainWindowModel& main, const LibraryRecord& record) {
     main.setControlText("liv_" + std::to_string(level), std::to_string(record.f[level]));
 }
 
+namespace {
+
+// Keeps the grade the grading writes back until the puzzle stands in the grid: written during the
+// grading, a wait for another program's lock would let the window's input reach a grid the
+// grading holds.
+class HeldGrade final : public LibraryGradeSink {
+ public:
+  std::optional<LibraryError> writeGrade(std::int64_t, const LibraryGrade& grade) override {
+    held = grade;
+    return std::nullopt;
+  }
+  std::optional<LibraryGrade> held;
+};
+
+}  // namespace
+
 void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRequest& request) {
   GridState& grid = main.grid();
   BatchContext& context = main.context();
@@ -47,28 +63,31 @@ void libreria(MainWindowModel& main, LibraryGradeSink* sink, const LibraryLoadRe
     main.setControlText("testototale", " tot. " + std::to_string(record.difficolta));
 
   // A record with several solutions is shown but not graded.
+  HeldGrade grade;
   const PuzzleEntry entry = countAndGrade(grid, context, session.counter, session.grading,
-                                          LibraryWriteBack{sink, record.id}, [&main](int solutions) {
+                                          LibraryWriteBack{&grade, record.id}, [&main](int solutions) {
                                             if (solutions > 1) main.messageBox().show(severalSolutionsText);
                                             main.showCounts();
                                             return solutions <= 1;
                                           });
   if (entry.outcome.report) main.showLevelReport(*entry.outcome.report);
-  if (entry.outcome.report && !entry.outcome.report->gradeNotStored) {
-    // The record's fields now hold the new grade.
-    const LevelStatistics& stats = session.grading.stats;
-    main.setControlText("testolivello", std::to_string(stats.puzzleLevel));
-    main.setControlText("txttotale", std::to_string(stats.difficultyScore));
-    main.setControlText("txtdettaglio", stats.levelDetail);
-  }
 
   main.reloadFromGivens();
   main.updatetext2();
   main.showDigitBoxesForMarks();
   main.showBusyLabel(false);
-  // The puzzle is in the grid and graded; only its record kept the old grade.
-  if (entry.outcome.report && entry.outcome.report->gradeNotStored)
-    main.messageBox().show(gradeNotStoredText(grid.language, *entry.outcome.report->gradeNotStored));
+  if (!grade.held) return;  // not graded
+  if (const std::optional<LibraryError> whyNot = sink ? sink->writeGrade(record.id, *grade.held) : std::nullopt) {
+    // The puzzle is in the grid and graded; only its record kept the old grade. A wait the
+    // program's close ended needs no message.
+    if (whyNot->kind != LibraryError::Kind::stopped) main.messageBox().show(gradeNotStoredText(grid.language, *whyNot));
+    return;
+  }
+  // The record's fields now hold the new grade, unless another puzzle entered while it was written.
+  if (!context.filelibreria) return;
+  main.setControlText("testolivello", std::to_string(grade.held->livello));
+  main.setControlText("txttotale", std::to_string(grade.held->difficolta));
+  main.setControlText("txtdettaglio", grade.held->dettaglio);
 }
 
 }  // namespace nivora

@@ -17,10 +17,13 @@ int openLibraryAtStart(LibraryAccess& library, const std::string& folder) {
   if (!store) return 0;
   try {
     if (!libraryIsEmpty(*store)) return 0;
-    return seedLibraryWithGeneratedPuzzles(*store);
+    return seedLibraryWithGeneratedPuzzles(*store, {}, library.betweenTries());
   } catch (const std::exception& failure) {
-    // A library that cannot take the puzzles stays as it is, and the user learns why it is empty.
-    if (library.onOpenFailure) library.onOpenFailure(library.path(), libraryErrorOf(failure));
+    // A library that cannot take the puzzles stays as it is, and the user learns why it is empty;
+    // a wait the program's close ended needs no message.
+    const LibraryError error = libraryErrorOf(failure);
+    if (library.onOpenFailure && error.kind != LibraryError::Kind::stopped)
+      library.onOpenFailure(library.path(), error);
     return 0;
   }
 }
@@ -29,6 +32,12 @@ void tellLibraryOpenFailures(LibraryAccess& library, MainWindowModel& main) {
   library.onOpenFailure = [&main](const std::string& path, const LibraryError& error) {
     main.messageBox().show(libraryNotOpenedText(main.grid().language, path, error));
   };
+}
+
+int MainWindowModel::openLibraryAtStart(const std::string& folder) {
+  // The window answers while the library opens and fills; nothing else may use it meanwhile.
+  const CommandGate::InProgress starting(gate_, Activity::libraryInUse);
+  return nivora::openLibraryAtStart(services_.generate.library, folder);
 }
 
 }  // namespace nivora

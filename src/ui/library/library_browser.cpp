@@ -30,7 +30,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 LibraryBrowser::LibraryBrowser(MainWindowModel& main, LibraryAccess& library, MessageBoxService* messages,
                                QWidget* parent)
     : QWidget(parent, Qt::Window),
-      model_(std::make_unique<LibraryBrowserModel>(main, library, messages ? *messages : ownMessages_, &pump_)) {
+      model_(std::make_unique<LibraryBrowserModel>(main, library, messages ? *messages : ownMessages_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("frmlivello"));
   if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "model/library/library_browser_model.h"
-#include "platform/qt/qt_event_pump.h"
 #include "ui/widget_message_box.h"
 
 class QLabel;
@@ -41,9 +40,6 @@ class LibraryBrowser final : public QWidget {
   int px(double v) const;
 
   WidgetMessageBox ownMessages_{this};
-  // While a command waits for the library, the window takes input (the model drops a second
-  // command) and its close request.
-  QtEventPump pump_{QtEventPump::UserInput::passed};
   std::unique_ptr<LibraryBrowserModel> model_;
   double scale_ = 1.0;
   std::map<std::string, QLabel*> labels_;

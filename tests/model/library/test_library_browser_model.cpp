@@ -464,7 +464,7 @@ TEST_F(BrowserModelTest, ALevelWithoutPuzzlesClearsThePreviousLevelsRecord) {
   EXPECT_EQ(messages.shown, std::vector<std::string>{"record fuori dal campo"});
 }
 
-// Runs what the test gives it whenever the browser lets events through.
+// Runs what the test gives it whenever the window lets events through.
 class CallbackPump final : public nivora::EventPump {
  public:
   void processPendingEvents() override {
@@ -473,14 +473,18 @@ class CallbackPump final : public nivora::EventPump {
   std::function<void()> run;
 };
 
-// While another program holds the library, the browser lets events through between two tries; a
-// command that comes meanwhile is dropped, and the wait goes on until the library is free.
-TEST_F(BrowserModelTest, ACommandThatComesWhileTheBrowserWaitsIsDropped) {
+// While another program holds the library, the window answers between two tries of the browser's
+// read; a command of the browser that comes meanwhile is refused with a message over the browser,
+// and the read goes on until the library is free.
+TEST_F(BrowserModelTest, ACommandThatComesWhileTheBrowserWaitsIsRefusedAndTheReadGoesOn) {
   putPuzzle(samplePuzzle);
   const nivora::GridState gridBefore = grid;
   nivora::LibraryAccess waitsLong(folder.path(), 60'000);
+  // As the program's library answers while it waits.
+  waitsLong.setBetweenTries([this] { return model.answerWhileLibraryWaits(); });
   CallbackPump pump;
-  LibraryBrowserModel browsing{model, waitsLong, messages, &pump};
+  generating.betweenPuzzles.chosen = &pump;
+  LibraryBrowserModel browsing{model, waitsLong, messages};
   browsing.rnd = [] { return 0.0; };
   browsing.onClose = [this] { ++closed; };
   browsing.Form_Load();
@@ -502,7 +506,8 @@ TEST_F(BrowserModelTest, ACommandThatComesWhileTheBrowserWaitsIsDropped) {
   messages.shown.clear();
   browsing.Command3_Click();
   EXPECT_GE(calls, 1);
-  EXPECT_TRUE(messages.shown.empty());
+  const std::string refusal = "Waiting for the library: try again once it has answered.";
+  EXPECT_EQ(messages.shown, std::vector<std::string>(4, refusal));
   EXPECT_EQ(browsing.livelloscelto, "7");
   EXPECT_EQ(browsing.numeroselezionato, "3");
   EXPECT_EQ(browsing.id, "3");

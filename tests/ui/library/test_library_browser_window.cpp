@@ -154,6 +154,8 @@ TEST_F(BrowserWindowTest, ALibraryThatCannotBeOpenedIsToldOverTheBrowser) {
 
 // While another program holds the library, the browser answers: events go through, a second
 // click is dropped, and the read goes on once the library is free.
+// The browser answers while another program holds the library: a second level clicked meanwhile is
+// refused with a word, and the first read goes on once the library is free.
 TEST_F(BrowserWindowTest, TheBrowserAnswersWhileAnotherProgramHoldsTheLibrary) {
   nivora::LibraryBrowser* browser = openBrowser();
   ASSERT_NE(browser, nullptr);
@@ -167,7 +169,7 @@ TEST_F(BrowserWindowTest, TheBrowserAnswersWhileAnotherProgramHoldsTheLibrary) {
   });
   QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_7")), Qt::LeftButton);
   EXPECT_TRUE(answered);
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"Waiting for the library: try again once it has answered."});
   EXPECT_EQ(text(browser, "livelloscelto"), QStringLiteral("7"));
   EXPECT_EQ(text(browser, "numerototale"), QStringLiteral("12"));
   EXPECT_TRUE(in<QRadioButton>(browser, QStringLiteral("Option1_7"))->isChecked());
@@ -186,6 +188,28 @@ TEST_F(BrowserWindowTest, ClosingTheBrowserWhileItWaitsEndsTheWaitAndClosesIt) {
   holder.exec("ROLLBACK");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(browser.isNull());
+}
+
+// The user closes the browser while it waits for the library and opens it again from the menu
+// before the wait has ended: the wait goes on, and the browser stays open with the record it read.
+TEST_F(BrowserWindowTest, ABrowserOpenedAgainWhileItsClosedReadWaitsStaysOpen) {
+  QPointer<nivora::LibraryBrowser> browser = openBrowser();
+  ASSERT_FALSE(browser.isNull());
+  SQLite::Database holder(window.library().path(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN EXCLUSIVE");
+  QTimer::singleShot(0, browser, [&] {
+    browser->close();
+    find<QAction>(QStringLiteral("mnulibreria"))->trigger();
+    QTimer::singleShot(0, browser, [&] { holder.exec("ROLLBACK"); });
+  });
+  QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_7")), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(browser.isNull()) << "the browser closed itself";
+  EXPECT_TRUE(browser->isVisible());
+  EXPECT_EQ(window.libraryBrowser(), browser.data());
+  EXPECT_EQ(text(browser, "livelloscelto"), QStringLiteral("7"));
+  EXPECT_EQ(text(browser, "numerototale"), QStringLiteral("12"));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(BrowserWindowTest, SavesAScreenshotOfTheBrowserShowingARecord) {
