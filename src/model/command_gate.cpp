@@ -13,7 +13,10 @@ namespace {
 // An explanation that holds a copy of the grid puts that copy back when it ends: whatever changed
 // the grid meanwhile would be thrown away. A hypothesis in the grid is no part of the puzzle: what
 // reads the grid as the puzzle (to store, count, print, search or solve it) would take it for one.
-// A continuous run overwrites the grid with each puzzle it makes.
+// A continuous run overwrites the grid with each puzzle it makes, and between two puzzles the grid
+// state holds the generator's work, not the puzzle the boxes show: nothing may read or change the
+// puzzle then, nor put another one in; what only shows the window (print, the marks, the step
+// digit, the language, paint, edit mode, the log and library windows) runs.
 struct Rule {
   Command command;
   bool stepWait;
@@ -34,20 +37,20 @@ constexpr std::array<Rule, 26> rules{{
     {editMode,         true,      false,       false,      false},
     {language,         false,     false,       false,      false},
     {paint,            false,     false,       false,      false},
-    {refreshMarks,     true,      true,        true,       false},
-    {editCell,         true,      true,        true,       false},
-    {typeDigit,        true,      true,        true,       false},
-    {paletteDigit,     true,      true,        true,       false},
-    {typeCandidates,   true,      true,        true,       false},
-    {undo,             true,      true,        true,       false},
-    {solve,            true,      true,        true,       false},
+    {refreshMarks,     true,      true,        true,       true},
+    {editCell,         true,      true,        true,       true},
+    {typeDigit,        true,      true,        true,       true},
+    {paletteDigit,     true,      true,        true,       true},
+    {typeCandidates,   true,      true,        true,       true},
+    {undo,             true,      true,        true,       true},
+    {solve,            true,      true,        true,       true},
     {save,             true,      false,       true,       true},
-    {count,            true,      false,       true,       false},
+    {count,            true,      false,       true,       true},
     {print,            true,      false,       true,       false},
-    {hint,             true,      true,        true,       false},
-    {technique,        true,      true,        true,       false},
-    {explain,          true,      true,        true,       false},
-    {logReplay,        true,      true,        true,       false},
+    {hint,             true,      true,        true,       true},
+    {technique,        true,      true,        true,       true},
+    {explain,          true,      true,        true,       true},
+    {logReplay,        true,      true,        true,       true},
     {newPuzzle,        true,      false,       false,      true},
     {openFile,         true,      false,       false,      true},
     {libraryLoad,      true,      false,       false,      true},
