@@ -13,9 +13,12 @@ namespace {
 // An explanation that holds a copy of the grid puts that copy back when it ends: whatever changed
 // the grid meanwhile would be thrown away. A hypothesis in the grid is no part of the puzzle: what
 // reads the grid as the puzzle (to store, count, print, search or solve it) would take it for one.
-// A continuous run overwrites the grid with each puzzle it makes. While the library is in use and
-// the window answers, a command that would start another use of it would run under the one that
-// waits (the generate commands write the library record's fields).
+// A continuous run overwrites the grid with each puzzle it makes, and between two puzzles the grid
+// state holds the generator's work, not the puzzle the boxes show: nothing may read or change the
+// puzzle then, nor put another one in; what only shows the window (print, the marks, the step
+// digit, the language, paint, edit mode, the log and library windows) runs. While the library is
+// in use and the window answers, a command that would start another use of it would run under the
+// one that waits (the generate commands write the library record's fields).
 struct Rule {
   Command command;
   bool stepWait;
@@ -38,20 +41,20 @@ constexpr std::array<Rule, 27> rules{{
     {editMode,         true,      false,       false,      false, false},
     {language,         false,     false,       false,      false, false},
     {paint,            false,     false,       false,      false, false},
-    {refreshMarks,     true,      true,        true,       false, false},
-    {editCell,         true,      true,        true,       false, false},
-    {typeDigit,        true,      true,        true,       false, false},
-    {paletteDigit,     true,      true,        true,       false, false},
-    {typeCandidates,   true,      true,        true,       false, false},
-    {undo,             true,      true,        true,       false, false},
-    {solve,            true,      true,        true,       false, false},
+    {refreshMarks,     true,      true,        true,       true,  false},
+    {editCell,         true,      true,        true,       true,  false},
+    {typeDigit,        true,      true,        true,       true,  false},
+    {paletteDigit,     true,      true,        true,       true,  false},
+    {typeCandidates,   true,      true,        true,       true,  false},
+    {undo,             true,      true,        true,       true,  false},
+    {solve,            true,      true,        true,       true,  false},
     {save,             true,      false,       true,       true,  false},
-    {count,            true,      false,       true,       false, false},
+    {count,            true,      false,       true,       true,  false},
     {print,            true,      false,       true,       false, false},
-    {hint,             true,      true,        true,       false, false},
-    {technique,        true,      true,        true,       false, false},
-    {explain,          true,      true,        true,       false, false},
-    {logReplay,        true,      true,        true,       false, false},
+    {hint,             true,      true,        true,       true,  false},
+    {technique,        true,      true,        true,       true,  false},
+    {explain,          true,      true,        true,       true,  false},
+    {logReplay,        true,      true,        true,       true,  false},
     {newPuzzle,        true,      false,       false,      true,  false},
     {openFile,         true,      false,       false,      true,  false},
     {libraryLoad,      true,      false,       false,      true,  true},

@@ -14,6 +14,7 @@
 #include "model/library/library_load.h"
 #include "model/library/library_messages.h"
 #include "model/main_window_model.h"
+#include "model/main_window_observer.h"
 #include "model/main_window_texts.h"
 #include "platform/cell_box_display.h"
 #include "platform/event_pump.h"
@@ -145,9 +146,10 @@ void MainWindowModel::showPuzzleToSolve(const SolveOutcome& grading) {
 }
 
 std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
-  // The window takes input between two puzzles: a click on the key while a run goes on starts no
-  // second run inside it but brings the run's windows back. The user wants the run in sight, so an
-  // end asked for by closing its window is taken back.
+  // The window takes input between two puzzles, where the grid state holds the generator's work:
+  // the command gate refuses every command that reads or changes the puzzle. A click on the key
+  // while a run goes on starts no second run inside it but brings the run's windows back. The user
+  // wants the run in sight, so an end asked for by closing its window is taken back.
   if (gate_.inProgress(Activity::continuousRun)) {
     if (runEnd_) runEnd_->withdraw();
     showGenerationWindows();
@@ -251,6 +253,10 @@ ProgressText& MainWindowModel::showGenerationWindows() {
 }
 
 void MainWindowModel::showGeneratedPuzzle(const GeneratedPuzzle& puzzle) {
+  // The cell the user chose belongs to the puzzle before: neither a key nor a click on the palette
+  // may reach this one there.
+  hidePalette();
+  if (observer_) observer_->cellFocusReleased();
   if (control("Check1").checked) setControlText("txtsuper", "s");
   setControlText("txtprogressivo", std::to_string(puzzle.record.progressivo));
   if (puzzle.grading.report) showLevelReport(*puzzle.grading.report);

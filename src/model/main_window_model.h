@@ -255,7 +255,8 @@ class MainWindowModel final : public CandidateDisplay {
   // Shows the windows of continuous generation, titled in the language in force; returns the
   // progress lines.
   ProgressText& showGenerationWindows();
-  // What continuous generation writes into the window after each puzzle it made.
+  // What continuous generation writes into the window after each puzzle it made; the digit palette
+  // closes and no cell keeps the keyboard focus.
   void showGeneratedPuzzle(const GeneratedPuzzle& puzzle);
   // The generated puzzle in the grid state, with its candidates rebuilt, is the one to solve: its
   // givens show in red, the name box, the counts and the level boxes describe it, and the solve

@@ -233,9 +233,8 @@ std::string refusalWhileGoText(Language language) {
 }
 
 std::string refusalWhileGeneratingText(Language language) {
-  return pickLanguage(
-      language, "The continuous generator is running: close its window to stop it, then load the puzzle.",
-      "Il generatore continuo è in funzione: chiudi la sua finestra per fermarlo, poi carica lo schema.");
+  return pickLanguage(language, "The continuous generator is running: close its window to stop it first.",
+                      "Il generatore continuo è in funzione: chiudi prima la sua finestra per fermarlo.");
 }
 
 std::string refusalWhileLibraryInUseText(Language language) {

@@ -50,7 +50,8 @@ inline constexpr const char* pictureClockStopped = ":/pictures/clock_stopped.svg
 std::string refusalWhileGoText(Language language);
 std::string noPuzzleLoadedText(Language language);
 std::string editKeyToolTip(Language language, bool editModeOn);
-// A command that would put a puzzle into the grid while continuous generation runs.
+// A command that would put a puzzle into the grid, or read or change the puzzle, while continuous
+// generation runs.
 std::string refusalWhileGeneratingText(Language language);
 // A command that would start another use of the library while one waits for it.
 std::string refusalWhileLibraryInUseText(Language language);

@@ -137,28 +137,30 @@ std::string fewerCandidates(const Window& w) {
 
 const std::vector<UserCommand>& userCommands() {
   static const std::vector<UserCommand> commands{
-      {"the hint key", [](Window& w) { w.model.Toolbar1_ButtonClick("suggerisci"); }, lightShows},
-      {"the hint menu item", [](Window& w) { w.model.guided().mnuposition_Click(); }, explaining},
-      {"a technique key", [](Window& w) { w.model.Toolbar1_ButtonClick("xwing"); }, lightShows},
-      {"a Techniques menu item", [](Window& w) { w.model.guided().runTechniqueCommand("mnuchain"); }, explaining},
+      {"the hint key", [](Window& w) { w.model.Toolbar1_ButtonClick("suggerisci"); }, lightShows | running},
+      {"the hint menu item", [](Window& w) { w.model.guided().mnuposition_Click(); }, explaining | running},
+      {"a technique key", [](Window& w) { w.model.Toolbar1_ButtonClick("xwing"); }, lightShows | running},
+      {"a Techniques menu item", [](Window& w) { w.model.guided().runTechniqueCommand("mnuchain"); },
+       explaining | running},
       {"the button cmdimpossibili", [](Window& w) { w.model.guided().runTechniqueCommand("cmdimpossibili"); },
-       explaining},
-      {"the explain picture", [](Window& w) { w.guide.Picthelp_Click(); }, explaining},
-      {"a typed digit", [](Window& w) { w.model.typeIntoDigitBox(typedCell, digitOf(w, typedCell)); }, explaining},
+       explaining | running},
+      {"the explain picture", [](Window& w) { w.guide.Picthelp_Click(); }, explaining | running},
+      {"a typed digit", [](Window& w) { w.model.typeIntoDigitBox(typedCell, digitOf(w, typedCell)); },
+       explaining | running},
       {"a pencil-mark click and a palette digit",
        [](Window& w) {
          w.model.candidate_Click(10 * typedCell + solutionAt(w, typedCell));
          if (w.model.paletteVisible()) w.model.Picture1_Click(solutionAt(w, typedCell));
        },
-       explaining},
+       explaining | running},
       {"a digit of a palette opened before", [](Window& w) { w.model.Picture1_Click(solutionAt(w, typedCell)); },
-       explaining, false, [](Window& w) { w.model.candidate_Click(10 * typedCell + 1); }},
-      {"typed candidates", [](Window& w) { w.model.Text2_Change(typedCell, fewerCandidates(w)); }, explaining, false,
-       [](Window& w) { w.model.mnuedit_Click(); }},
-      {"a click on a digit box", [](Window& w) { w.model.Text1_Click(typedCell); }, lightShows},
-      {"a click on a background box", [](Window& w) { w.model.Text2_Click(typedCell); }, lightShows},
-      {"the solve menu item", [](Window& w) { w.model.mnusolve_Click(); }, explaining},
-      {"the solve key", [](Window& w) { w.model.Toolbar2_ButtonClick("risolvi"); }, lightShows},
+       explaining | running, false, [](Window& w) { w.model.candidate_Click(10 * typedCell + 1); }},
+      {"typed candidates", [](Window& w) { w.model.Text2_Change(typedCell, fewerCandidates(w)); }, explaining | running,
+       false, [](Window& w) { w.model.mnuedit_Click(); }},
+      {"a click on a digit box", [](Window& w) { w.model.Text1_Click(typedCell); }, lightShows | running},
+      {"a click on a background box", [](Window& w) { w.model.Text2_Click(typedCell); }, lightShows | running},
+      {"the solve menu item", [](Window& w) { w.model.mnusolve_Click(); }, explaining | running},
+      {"the solve key", [](Window& w) { w.model.Toolbar2_ButtonClick("risolvi"); }, lightShows | running},
       {"the save menu item",
        [](Window& w) {
          w.dialog.answers.push_back("saved.txt");
@@ -171,7 +173,7 @@ const std::vector<UserCommand>& userCommands() {
          w.model.Toolbar2_ButtonClick("save");
        },
        lightShows | running},
-      {"the count key", [](Window& w) { w.model.Toolbar2_ButtonClick("conta"); }, lightShows},
+      {"the count key", [](Window& w) { w.model.Toolbar2_ButtonClick("conta"); }, lightShows | running},
       {"the print menu item", [](Window& w) { w.model.mnuprint_Click(); }, hypothesis},
       {"the print key", [](Window& w) { w.model.Toolbar2_ButtonClick("print"); }, lightShows},
       {"the new menu item", [](Window& w) { w.model.mnunew_Click(); }, running},
@@ -198,9 +200,9 @@ const std::vector<UserCommand>& userCommands() {
        }},
       {"the library key", [](Window& w) { w.model.Toolbar2_ButtonClick("libreria"); }, lightShows},
       {"the library menu item", [](Window& w) { w.model.openLibrary(); }, {}},
-      {"the undo key", [](Window& w) { w.model.Toolbar2_ButtonClick("undo"); }, lightShows},
-      {"the refresh menu item", [](Window& w) { w.model.mnurefresh_Click(); }, explaining},
-      {"the refresh key", [](Window& w) { w.model.Toolbar1_ButtonClick("refresh"); }, lightShows},
+      {"the undo key", [](Window& w) { w.model.Toolbar2_ButtonClick("undo"); }, lightShows | running},
+      {"the refresh menu item", [](Window& w) { w.model.mnurefresh_Click(); }, explaining | running},
+      {"the refresh key", [](Window& w) { w.model.Toolbar1_ButtonClick("refresh"); }, lightShows | running},
       {"the edit key", [](Window& w) { w.model.Toolbar1_ButtonClick("modifica"); }, lightShows},
       {"the edit menu item", [](Window& w) { w.model.mnuedit_Click(); }, {}},
       {"the pencil key", [](Window& w) { w.model.Toolbar1_ButtonClick("pencil"); }, {}},
@@ -217,9 +219,9 @@ const std::vector<UserCommand>& userCommands() {
        {}},
       {"the colour reset", [](Window& w) { w.model.colore_Click(8); }, {}},
       {"the clock", [](Window& w) { w.model.picstart_Click(); }, {}},
-      {"a double-click in the log", [](Window& w) { nivora::logLineDoubleClicked(w.model, w.logLine); }, lightShows,
-       true},
-      {"the log replay", [](Window& w) { w.model.guided().ritrova(w.logLine); }, lightShows, true},
+      {"a double-click in the log", [](Window& w) { nivora::logLineDoubleClicked(w.model, w.logLine); },
+       lightShows | running, true},
+      {"the log replay", [](Window& w) { w.model.guided().ritrova(w.logLine); }, lightShows | running, true},
   };
   return commands;
 }
@@ -276,6 +278,9 @@ class CommandGateTable : public ::testing::TestWithParam<State> {
     int forced = 0;                   // the digits the Nishio assumption forces
     Situation atStart, before, after;
     std::vector<std::string> messages;
+    // In a continuous run, when the next puzzle shows: whether the digit palette is open and a cell
+    // keeps the keyboard focus.
+    bool nextPuzzleShown = false, paletteOnNextPuzzle = false, focusOnNextPuzzle = false;
   };
 
   // Puts the position, reaches the state and gives the command there; every wait left is answered
@@ -307,9 +312,17 @@ class CommandGateTable : public ::testing::TestWithParam<State> {
     };
     const State state = GetParam();
     // A run started by a command ends after its first puzzle; the run of the state gives the
-    // command between two puzzles first.
+    // command between its first two puzzles and ends after the second.
     w.betweenPuzzles.run = [&] {
-      if (state == State::continuousRun && !g.given) give();
+      if (state == State::continuousRun && !g.given) {
+        give();
+        return;
+      }
+      if (state == State::continuousRun && !g.nextPuzzleShown) {
+        g.nextPuzzleShown = true;
+        g.paletteOnNextPuzzle = w.model.paletteVisible();
+        g.focusOnNextPuzzle = w.recorder.focused.has_value();
+      }
       w.model.endContinuousRun();
     };
     const auto nishio = [&w] { w.guide.runGuidedCommand([&w] { nivora::guidedNishio(w.guide); }); };
@@ -392,6 +405,13 @@ TEST_P(CommandGateTable, NoCommandCorruptsThePuzzleAndARefusedOneChangesNothing)
     } else {
       for (const std::string& m : g.messages)
         EXPECT_EQ(std::find(refusals.begin(), refusals.end(), m), refusals.end()) << "refused: " << m;
+    }
+
+    // Whatever the command did, the next puzzle of a run shows with no palette and no cell in focus.
+    if (state == State::continuousRun) {
+      EXPECT_TRUE(g.nextPuzzleShown);
+      EXPECT_FALSE(g.paletteOnNextPuzzle) << "the palette stayed open on the next puzzle";
+      EXPECT_FALSE(g.focusOnNextPuzzle) << "a cell kept the focus on the next puzzle";
     }
 
     EXPECT_EQ(w.guide.pendingWaits(), 0);

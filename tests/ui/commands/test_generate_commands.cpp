@@ -6,6 +6,9 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "batch/generator.h"
 #include "batch/library_store.h"
@@ -13,6 +16,8 @@
 #include "model/library/library_browser_model.h"
 #include "model/library/library_fixture.h"
 #include "model/library/library_start.h"
+#include "model/log/log_line_click.h"
+#include "model/main_window_texts.h"
 #include "model/model_fixture.h"
 #include "platform/event_pump.h"
 #include "platform/progress_text.h"
@@ -456,9 +461,8 @@ TEST_F(ContinuousTest, WhileARunIsOnThePuzzleCommandsAreRefusedAndTheKeyBringsTh
     nivora::Language language;
     std::string refusal;
   } languages[] = {
-      {nivora::english, "The continuous generator is running: close its window to stop it, then load the puzzle."},
-      {nivora::italian,
-       "Il generatore continuo è in funzione: chiudi la sua finestra per fermarlo, poi carica lo schema."},
+      {nivora::english, "The continuous generator is running: close its window to stop it first."},
+      {nivora::italian, "Il generatore continuo è in funzione: chiudi prima la sua finestra per fermarlo."},
   };
   int closedBrowser = 0;
   CallbackPump between;
@@ -507,6 +511,142 @@ TEST_F(ContinuousTest, WhileARunIsOnThePuzzleCommandsAreRefusedAndTheKeyBringsTh
   messages.shown.clear();
   EXPECT_TRUE(model.mnunew_Click());
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// A line for each thing of the grid a command could change: the grid state of each cell (value,
+// given, candidates, solution), its digit, background and pencil-mark boxes, the boxes that name and
+// count the puzzle, the hint line, the step digit, the pencil marks' switch, the digit palette and
+// whether solve may write a solution.
+std::vector<std::string> gridAndBoxes(const nivora::MainWindowModel& model) {
+  const nivora::GridState& g = model.grid();
+  std::vector<std::string> lines;
+  for (int c = 0; c < 81; ++c) {
+    const nivora::BoxState& digit = model.Text1(c);
+    const nivora::BoxState& background = model.Text2(c);
+    std::string marks;
+    for (int d = 1; d <= 9; ++d)
+      if (model.candidate(10 * c + d).visible) marks.push_back(static_cast<char>('0' + d));
+    lines.push_back("cell " + std::to_string(c) + ": value " + std::to_string(g.cellValue[c]) + ", given '" +
+                    g.puzzleCells[c] + "', candidates " + std::to_string(g.candidateMask[c]) + " '" +
+                    g.candidateText[c] + "', solution " + std::to_string(static_cast<int>(g.solutionDigit[c])) +
+                    ", digit box '" + digit.text + "' colour " + std::to_string(digit.foreColour) +
+                    (digit.visible ? " shown" : " hidden") + ", background box '" + background.text + "' colour " +
+                    std::to_string(background.backColour) + ", marks '" + marks + "'");
+  }
+  lines.push_back("filled " + std::to_string(g.filledCount) + ", solutions " +
+                  std::to_string(model.session.counter.solutionCount));
+  for (const char* box : {"filetxt", "txtesposti", "txtvuoti", "txthint", "Text5"})
+    lines.push_back(std::string(box) + " '" + model.control(box).text + "'");
+  lines.push_back(model.pencilMarksShown() ? "pencil marks on" : "pencil marks off");
+  lines.push_back(model.paletteVisible() ? "palette open" : "palette closed");
+  return lines;
+}
+
+// Between two puzzles of a run the grid state holds the generator's work, not the puzzle its boxes
+// show, and the next puzzle overwrites both: every command that reads or changes the puzzle answers
+// with the run's message in the language in force and changes nothing of the grid or its boxes,
+// while the commands beside the puzzle run. Each puzzle the run shows closes the digit palette and
+// takes the keyboard focus from the cell the user gave it (a click gives a box the focus, refused
+// or not).
+TEST_F(ContinuousTest, BetweenTwoPuzzlesTheCommandsOnThePuzzleAreRefusedAndTheOthersRun) {
+  generating.clock.chosen = &stillClock;
+  struct UserCommand {
+    const char* name;
+    std::function<void(int cell)> give;  // cell: empty in the puzzle shown
+    bool refused;
+    std::function<void()> prepare = nullptr;  // an allowed command that puts the window where the
+                                              // command is given
+  };
+  const UserCommand commands[] = {
+      {"a typed digit", [&](int c) { EXPECT_FALSE(model.typeIntoDigitBox(c, "5")); }, true},
+      {"a click on a digit box", [&](int c) { model.Text1_Click(c); }, true},
+      {"a click on a background box", [&](int c) { model.Text2_Click(c); }, true},
+      {"a click on a pencil mark", [&](int c) { model.candidate_Click(10 * c + 5); }, true},
+      {"a palette digit", [&](int) { model.Picture1_Click(5); }, true},
+      {"typed candidates", [&](int c) { model.Text2_Change(c, "12"); }, true, [&] { model.mnuedit_Click(); }},
+      {"the hint key", [&](int) { model.Toolbar1_ButtonClick("suggerisci"); }, true},
+      {"a technique key", [&](int) { model.Toolbar1_ButtonClick("xwing"); }, true},
+      {"the solve menu item", [&](int) { EXPECT_FALSE(model.mnusolve_Click()); }, true},
+      {"the solve key", [&](int) { model.Toolbar2_ButtonClick("risolvi"); }, true},
+      {"the count key", [&](int) { model.Toolbar2_ButtonClick("conta"); }, true},
+      {"the undo key", [&](int) { model.Toolbar2_ButtonClick("undo"); }, true},
+      {"the refresh menu item", [&](int) { model.mnurefresh_Click(); }, true},
+      {"the refresh key", [&](int) { model.Toolbar1_ButtonClick("refresh"); }, true},
+      {"a double-click in the activity log", [&](int) { nivora::logLineDoubleClicked(model, 1); }, true},
+      // The dialog is not shown: it has no answer ready and fails the test when asked.
+      {"the save menu item", [&](int) { EXPECT_FALSE(model.mnusave_Click()); }, true},
+      {"the save key", [&](int) { model.Toolbar2_ButtonClick("save"); }, true},
+      {"the print menu item", [&](int) { model.mnuprint_Click(); }, false},
+      {"the print key", [&](int) { model.Toolbar2_ButtonClick("print"); }, false},
+      {"the pencil key", [&](int) { model.Toolbar1_ButtonClick("pencil"); }, false},
+      {"the pencil menu item", [&](int) { model.mnupencil_Click(); }, false},
+      {"the step-digit key", [&](int) { model.Toolbar1_ButtonClick("numero"); }, false},
+      {"the language switch", [&](int) { model.cmdlan_Click(); }, false},
+      {"a paint colour, a painted cell and the colour reset",
+       [&](int c) {
+         model.colore_Click(1);
+         model.Text2_Click(c);
+         model.colore_Click(8);
+       },
+       false},
+      {"the edit key", [&](int) { model.Toolbar1_ButtonClick("modifica"); }, false},
+      {"the edit menu item", [&](int) { model.mnuedit_Click(); }, false},
+      {"the activity key", [&](int) { model.Toolbar1_ButtonClick("activity"); }, false},
+      {"the activity menu item", [&](int) { model.mnuactivity_Click(); }, false},
+      {"the library key", [&](int) { model.Toolbar2_ButtonClick("libreria"); }, false},
+      {"the library menu item", [&](int) { model.openLibrary(); }, false},
+  };
+  const std::vector<std::string> runRefusals{nivora::refusalWhileGeneratingText(nivora::english),
+                                             nivora::refusalWhileGeneratingText(nivora::italian)};
+  const nivora::Language languages[] = {nivora::english, nivora::italian};
+  CallbackPump between;
+  int puzzles = 0;
+  between.run = [&] {
+    ++puzzles;
+    SCOPED_TRACE("puzzle " + std::to_string(puzzles));
+    if (puzzles > 1) {
+      EXPECT_FALSE(model.paletteVisible()) << "the palette stayed open on the next puzzle";
+      EXPECT_FALSE(recorder.focused.has_value()) << "a cell kept the focus on the next puzzle";
+    }
+    if (puzzles > static_cast<int>(std::size(languages))) {
+      model.endContinuousRun();
+      return;
+    }
+    grid.language = languages[puzzles - 1];
+    int cell = 0;
+    while (!grid.puzzleCells[cell].empty()) ++cell;
+    for (const UserCommand& command : commands) {
+      SCOPED_TRACE(command.name);
+      if (command.prepare) command.prepare();
+      const std::vector<std::string> before = gridAndBoxes(model);
+      const std::string refusal = nivora::refusalWhileGeneratingText(grid.language);
+      messages.shown.clear();
+      command.give(cell);
+      if (command.refused) {
+        EXPECT_EQ(messages.shown, std::vector<std::string>{refusal});
+        const std::vector<std::string> after = gridAndBoxes(model);
+        ASSERT_EQ(after.size(), before.size());
+        int changes = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+          if (after[i] == before[i]) continue;
+          if (++changes == 1) ADD_FAILURE() << "a refused command changed\n  " << before[i] << "\nto\n  " << after[i];
+        }
+        EXPECT_EQ(changes, 0) << "things the refused command changed";
+      } else {
+        for (const std::string& m : messages.shown)
+          EXPECT_EQ(std::find(runRefusals.begin(), runRefusals.end(), m), runRefusals.end()) << "refused: " << m;
+      }
+      // The next command finds the window as the user leaves it when not in pencil edit mode.
+      if (model.pencilEditMode) model.endPencilEditMode();
+    }
+    // The user clicks the cell: the window gives its box the keyboard focus, which no refusal of
+    // the click takes back.
+    recorder.focused = uitest::FocusRecorder::Request{BoxKind::Text1, cell};
+  };
+  generating.betweenPuzzles.chosen = &between;
+
+  ASSERT_TRUE(model.genera_e_conta().has_value());
+  EXPECT_EQ(puzzles, static_cast<int>(std::size(languages)) + 1);
 }
 
 // The user closes the run's progress window and, before the run saw it, clicks the run's key to
