@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -53,6 +55,18 @@ int countOf(const std::string& text, const std::string& part) {
   return n;
 }
 
+// Whether a screen image of a text area shows any ink. A sample is enough: every third row, all
+// across, which crosses each line of text at least twice.
+bool anyInkIn(const QImage& seen) {
+  const QImage image = seen.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); y += 3) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(row[x]) < 128) return true;
+  }
+  return false;
+}
+
 // Records what the main window's close event found, when the window system delivers it.
 class CloseWatch final : public QObject {
  public:
@@ -75,9 +89,16 @@ class ContinuousRunOnX11 : public WindowOnX11 {
     WindowOnX11::SetUp();
   }
 
+  // A run lasts from seconds (optimised, idle machine) to a minute or two (sanitizers, busy
+  // machine); every test ends on what it saw, never on time. Only a hang meets this backstop, far
+  // beyond any normal run and well inside the CTest timeout, so the test reports it itself.
+  static constexpr std::chrono::minutes backstop{10};
+  // How long a test waits for its run to end: the backstop has ended it by then.
+  static constexpr int waitForTheRunMs = std::chrono::milliseconds(backstop + std::chrono::minutes(1)).count();
+
   // Nothing may hang: a run that ignores the window system is ended by the main window's close.
-  void closeTheWindowAfter(std::chrono::minutes limit) {
-    QTimer::singleShot(limit, &window, [this] {
+  void closeTheWindowAtTheBackstop() {
+    QTimer::singleShot(backstop, &window, [this] {
       watchdog = true;
       window.close();
     });
@@ -145,9 +166,9 @@ class ContinuousRunOnX11 : public WindowOnX11 {
       X11Session::run({"wmctrl", "-i", "-c", windowId(*progress())});
       phase = Phase::closeSent;
     });
-    closeTheWindowAfter(std::chrono::minutes(4));
+    closeTheWindowAtTheBackstop();
     user.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return phase == Phase::ended || watchdog; }, 300000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return phase == Phase::ended || watchdog; }, waitForTheRunMs));
     user.stop();
     QObject::disconnect(returned);
     ASSERT_FALSE(watchdog) << "the run went on";
@@ -211,9 +232,9 @@ TEST_F(ContinuousRunOnX11, ClosingTheProgressWindowEndsTheRunAfterItsPuzzleAndTh
         return;
     }
   });
-  closeTheWindowAfter(std::chrono::minutes(3));
+  closeTheWindowAtTheBackstop();
   user.start();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return phase == Phase::ended || watchdog; }, 240000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return phase == Phase::ended || watchdog; }, waitForTheRunMs));
   user.stop();
 
   ASSERT_FALSE(watchdog) << "the run went on; last phase " << static_cast<int>(phase);
@@ -238,16 +259,17 @@ TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPainte
   ASSERT_TRUE(QTest::qWaitFor([&] { return grid.language == nivora::italian; }, 20000)) << "the click on the flag";
   QWidget& key = runKeyOnScreen();
 
+  // Looks at the explanation window after the first stored puzzle before the run may end: all of
+  // them come while a later puzzle is made.
+  constexpr int looksWanted = 10;
   std::string titles;
   QRect explanationFrame;
   QRect progressFrame;
-  int samples = 0;
+  bool raised = false;
+  int looks = 0;
   int blank = 0;
   QImage shot;
-  bool raised = false;
-  QTimer user;
-  user.setInterval(100);
-  QObject::connect(&user, &QTimer::timeout, [&] {
+  auto lookOnce = [&] {
     if (progressLines() < 1) return;
     if (!raised) {
       // In front, so what the screen shows there is the explanation window's.
@@ -258,29 +280,40 @@ TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPainte
       progressFrame = progress()->frameGeometry();
       return;
     }
+    // Until the window manager has made it the active window, the main window may still stand over
+    // part of it, and its ink would pass for the explanation's.
+    if (!explanation()->isActiveWindow()) return;
     const auto* text = explanation()->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->viewport();
     const QRect area = QRect(text->mapToGlobal(QPoint(0, 0)), text->size()) & window.screen()->geometry();
     const QImage seen = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    bool anyInk = false;
-    for (int y = 0; y < seen.height() && !anyInk; ++y)
-      for (int x = 0; x < seen.width() && !anyInk; ++x) anyInk = qGray(seen.pixel(x, y)) < 128;
-    ++samples;
-    if (!anyInk) ++blank;
-    if (samples == 5) shot = window.screen()->grabWindow(0).toImage();
-    // The run ends once the screen was looked at often enough, however fast its puzzles come.
-    if (progressLines() >= 4 && samples >= 5) still.pastTheLimit = true;
-  });
-  QTimer::singleShot(std::chrono::minutes(3), &window, [&] {
-    ADD_FAILURE() << "watchdog: the run did not end";
-    still.pastTheLimit = true;
+    ++looks;
+    if (!anyInkIn(seen)) ++blank;
+    if (looks == 5) shot = window.screen()->grabWindow(0).toImage();
+    // The run ends with the next accepted puzzle, however fast or slow its puzzles come.
+    if (looks >= looksWanted) still.pastTheLimit = true;
+  };
+  // A look waits for the X server, which a busy machine makes slow, inside the generator's own
+  // event processing: the next look comes only after the run had four times as long to itself, so
+  // the looks never take over the run they watch.
+  QTimer user;
+  user.setSingleShot(true);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    QElapsedTimer took;
+    took.start();
+    lookOnce();
+    user.start(std::chrono::milliseconds(std::max<qint64>(100, 4 * took.elapsed())));
   });
   bool ended = false;  // the run's key returned
   QObject::connect(runKey(), &QAction::triggered, [&] { ended = true; });
-  user.start();
+  closeTheWindowAtTheBackstop();
+  user.start(100);
   clickOn(key);
   // The run ends with the first puzzle accepted after the time limit.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 300000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ended || watchdog; }, waitForTheRunMs));
   user.stop();
+  ASSERT_FALSE(watchdog) << "the run did not end; " << looks << " looks, stored " << progressLines()
+                         << (raised ? ", the explanation window raised" : "")
+                         << (explanation() && explanation()->isActiveWindow() ? " and active" : "");
 
   EXPECT_NE(titles.find(" Generatore continuo - schemi salvati nella libreria\n"), std::string::npos) << titles;
   EXPECT_NE(titles.find(" Generatore continuo - riduzione dell'ultimo schema generato\n"), std::string::npos) << titles;
@@ -294,8 +327,10 @@ TEST_F(ContinuousRunOnX11, TheRunsWindowsSayWhatTheyAreAndTheExplanationIsPainte
   }
   EXPECT_FALSE(explanationFrame.intersects(gridOnScreen(window))) << "not over the grid";
   EXPECT_FALSE(explanationFrame.intersects(progressFrame)) << "not over each other";
-  EXPECT_GT(samples, 0);
-  EXPECT_EQ(blank, 0) << "of " << samples << " looks at the explanation window";
+  // The looks came between the first stored puzzle and the run's end, which stored a later one.
+  EXPECT_GE(looks, looksWanted);
+  EXPECT_GE(progressLines(), 2);
+  EXPECT_EQ(blank, 0) << "of " << looks << " looks at the explanation window";
   ASSERT_FALSE(shot.isNull());
   QDir().mkpath(QStringLiteral(NIVORA_SCREENSHOT_DIR));
   EXPECT_TRUE(shot.save(QStringLiteral(NIVORA_SCREENSHOT_DIR "/continuous_generation_x11.png")));
@@ -339,7 +374,7 @@ TEST_F(ContinuousRunOnX11, TakesAClickAndTheWindowManagersCloseRequestBetweenPuz
         return;
     }
   });
-  closeTheWindowAfter(std::chrono::minutes(5));
+  closeTheWindowAtTheBackstop();
 
   bool done = false;
   QTimer::singleShot(0, &window, [&] {
@@ -350,7 +385,7 @@ TEST_F(ContinuousRunOnX11, TakesAClickAndTheWindowManagersCloseRequestBetweenPuz
     user.stop();
     done = true;
   });
-  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 360000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, waitForTheRunMs));
 
   EXPECT_FALSE(watchdog) << "the run ignored the window system; last phase " << static_cast<int>(phase);
   EXPECT_EQ(phase, Phase::closed);
