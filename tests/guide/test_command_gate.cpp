@@ -1,11 +1,14 @@
-// Every command the user can give, in every state a guided step, the Nishio explanation or a
-// continuous run leaves the window in: no command corrupts the puzzle (the grid, its digit boxes,
-// a saved file), none is accepted and then thrown away, and a refused one answers with the message
-// of what is in progress and changes nothing.
+// Every command the user can give, in every state a guided step, the Nishio explanation, a
+// continuous run or a wait for the library leaves the window in: no command corrupts the puzzle (the grid, its digit
+// boxes, a saved file), none is accepted and then thrown away, and a refused one answers with the message of what is in
+// progress and changes nothing.
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,7 +60,8 @@ class CallbackPump final : public nivora::EventPump {
 
 // The main window with guided solving, a library in the folder given and files in memory.
 struct Window : uitest::ModelWithServices<MemoryFiles> {
-  explicit Window(const std::string& libraryFolder) {
+  // The library's waits for another program's lock last long enough for the window to answer.
+  explicit Window(const std::string& libraryFolder) : ModelWithServices(60'000) {
     guided.passOnTo = &guide;
     context.messageBox = &messages;
     generating.library.setFolder(libraryFolder);
@@ -76,7 +80,7 @@ struct Window : uitest::ModelWithServices<MemoryFiles> {
   int logLine = 0;  // a line of the log with a snapshot of the position
 };
 
-enum class State { idle, stepWaits, explanationStarts, hypothesisPlayed, lastStage, continuousRun };
+enum class State { idle, stepWaits, explanationStarts, hypothesisPlayed, lastStage, continuousRun, libraryWaits };
 
 const char* nameOf(State s) {
   switch (s) {
@@ -92,6 +96,8 @@ const char* nameOf(State s) {
       return "lastStage";
     case State::continuousRun:
       return "continuousRun";
+    case State::libraryWaits:
+      return "libraryWaits";
   }
   return "";
 }
@@ -104,6 +110,8 @@ const States explaining{State::explanationStarts, State::hypothesisPlayed, State
 // The assumption is in the grid.
 const States hypothesis{State::hypothesisPlayed, State::lastStage};
 const States running{State::continuousRun};
+// The library browser waits for another program's lock on the library.
+const States libraryWaiting{State::libraryWaits};
 
 States operator|(States a, const States& b) {
   a.insert(b.begin(), b.end());
@@ -190,10 +198,11 @@ const std::vector<UserCommand>& userCommands() {
          w.model.Toolbar2_ButtonClick("open");
        },
        lightShows | running},
-      {"the generate menu item", [](Window& w) { w.model.generateNewPuzzle(); }, running},
-      {"the generate key", [](Window& w) { w.model.Toolbar2_ButtonClick("genera"); }, lightShows | running},
-      {"the continuous key", [](Window& w) { w.model.Toolbar2_ButtonClick("continuo"); }, lightShows},
-      {"a library load", [](Window& w) { w.browser.Command1_Click(); }, running, false,
+      {"the generate menu item", [](Window& w) { w.model.generateNewPuzzle(); }, running | libraryWaiting},
+      {"the generate key", [](Window& w) { w.model.Toolbar2_ButtonClick("genera"); },
+       lightShows | running | libraryWaiting},
+      {"the continuous key", [](Window& w) { w.model.Toolbar2_ButtonClick("continuo"); }, lightShows | libraryWaiting},
+      {"a library load", [](Window& w) { w.browser.Command1_Click(); }, running | libraryWaiting, false,
        [](Window& w) {
          w.browser.Form_Load();
          w.browser.Option1_Click(7);
@@ -260,7 +269,7 @@ std::vector<std::string> everyRefusal() {
   std::vector<std::string> texts;
   for (const nivora::Language l : {nivora::english, nivora::italian})
     texts.insert(texts.end(), {nivora::refusalWhileGoText(l), nivora::logRefusalWhileGoText(l),
-                               nivora::refusalWhileGeneratingText(l)});
+                               nivora::refusalWhileGeneratingText(l), nivora::refusalWhileLibraryInUseText(l)});
   return texts;
 }
 
@@ -311,9 +320,21 @@ class CommandGateTable : public ::testing::TestWithParam<State> {
       for (int k = 0; k < 40; ++k) w.light.script.push_back([&w] { w.guide.Pictalt_Click(); });
     };
     const State state = GetParam();
+    // Another program's hold on the library, while the browser waits for it.
+    std::optional<SQLite::Database> holder;
+    const auto releaseTheLibrary = [&holder] {
+      if (holder) holder->exec("ROLLBACK");
+      holder.reset();
+    };
     // A run started by a command ends after its first puzzle; the run of the state gives the
-    // command between its first two puzzles and ends after the second.
+    // command between its first two puzzles and ends after the second. The wait for the library
+    // gives the command while the window answers there, then the library is free.
     w.betweenPuzzles.run = [&] {
+      if (state == State::libraryWaits) {
+        if (!g.given && w.model.gate().inProgress(nivora::Activity::libraryInUse)) give();
+        releaseTheLibrary();
+        return;
+      }
       if (state == State::continuousRun && !g.given) {
         give();
         return;
@@ -360,6 +381,14 @@ class CommandGateTable : public ::testing::TestWithParam<State> {
         stopTheRest();
         w.model.genera_e_conta();
         break;
+      case State::libraryWaits:
+        stopTheRest();
+        holder.emplace(w.generating.library.path(), SQLite::OPEN_READWRITE);
+        holder->exec("BEGIN EXCLUSIVE");
+        w.browser.Form_Load();
+        w.browser.Option1_Click(7);
+        releaseTheLibrary();
+        break;
     }
     w.light.script.clear();
     w.dialog.answers.clear();
@@ -391,8 +420,10 @@ TEST_P(CommandGateTable, NoCommandCorruptsThePuzzleAndARefusedOneChangesNothing)
 
     if (command.refusedIn.contains(state)) {
       const std::string expected = state == State::continuousRun ? nivora::refusalWhileGeneratingText(nivora::italian)
-                                   : command.fromTheLog          ? nivora::logRefusalWhileGoText(nivora::italian)
-                                                                 : nivora::refusalWhileGoText(nivora::italian);
+                                   : state == State::libraryWaits
+                                       ? nivora::refusalWhileLibraryInUseText(nivora::italian)
+                                   : command.fromTheLog ? nivora::logRefusalWhileGoText(nivora::italian)
+                                                        : nivora::refusalWhileGoText(nivora::italian);
       EXPECT_EQ(g.messages, std::vector<std::string>{expected});
       EXPECT_TRUE(g.after == g.before) << "a refused command changed the grid, its boxes, the puzzle or a file";
       // Once the state ends, the grid is as it was before it began.
@@ -467,7 +498,8 @@ TEST_P(CommandGateTable, NoCommandCorruptsThePuzzleAndARefusedOneChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(EveryState, CommandGateTable,
                          ::testing::Values(State::idle, State::stepWaits, State::explanationStarts,
-                                           State::hypothesisPlayed, State::lastStage, State::continuousRun),
+                                           State::hypothesisPlayed, State::lastStage, State::continuousRun,
+                                           State::libraryWaits),
                          [](const ::testing::TestParamInfo<State>& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace
