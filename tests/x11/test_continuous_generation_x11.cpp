@@ -67,19 +67,6 @@ bool anyInkIn(const QImage& seen) {
   return false;
 }
 
-// Records what the main window's close event found, when the window system delivers it.
-class CloseWatch final : public QObject {
- public:
-  explicit CloseWatch(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) onClose_();
-    return false;
-  }
-
- private:
-  std::function<void()> onClose_;
-};
-
 // The program's window over a library in a folder of the test's own.
 class ContinuousRunOnX11 : public WindowOnX11 {
  protected:

@@ -114,19 +114,6 @@ TEST(LibraryStartOnX11, TheWindowShowsWhileAnotherProgramHoldsTheLibraryAndItsCl
   holder.exec("ROLLBACK");
 }
 
-// Records when the main window's close event comes.
-class CloseWatch final : public QObject {
- public:
-  explicit CloseWatch(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) onClose_();
-    return false;
-  }
-
- private:
-  std::function<void()> onClose_;
-};
-
 class LibraryWaitOnX11 : public WindowOnX11 {
  protected:
   QAction* runKey() { return window.findChild<QAction*>(QStringLiteral("continuo")); }

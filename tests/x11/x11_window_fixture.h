@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "model/model_fixture.h"
 #include "platform/qt/qt_puzzle_file_access.h"
@@ -13,6 +15,20 @@
 #include "x11/x11_test_environment.h"
 
 namespace x11test {
+
+// Calls what it is given whenever the window it watches gets its close event, as the window system
+// delivers it.
+class CloseWatch final : public QObject {
+ public:
+  explicit CloseWatch(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) onClose_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onClose_;
+};
 
 class WindowOnX11 : public ::testing::Test {
  protected:
