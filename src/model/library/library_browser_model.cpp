@@ -60,6 +60,9 @@ LibraryBrowserModel::LibraryBrowserModel(MainWindowModel& main, LibraryAccess& l
     : rnd(timeSeededRandom()), main_(main), library_(library), messages_(messages) {}
 
 bool LibraryBrowserModel::refusedNow(Command command) {
+  // The window shows again what the browser lists (a level option just clicked gives way to the
+  // level listed) before it says why the command does not run.
+  if (busy_ || main_.gate().refusal(command)) changed();
   return main_.refused(command, Entry::insideWait, &messages_) || busy_;
 }
 

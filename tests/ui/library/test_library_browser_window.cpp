@@ -165,6 +165,8 @@ TEST_F(BrowserWindowTest, TheBrowserAnswersWhileAnotherProgramHoldsTheLibrary) {
   QTimer::singleShot(0, browser, [&] {
     answered = true;
     QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_5")), Qt::LeftButton);
+    // The option of the level being read stays chosen.
+    EXPECT_TRUE(in<QRadioButton>(browser, QStringLiteral("Option1_7"))->isChecked());
     holder.exec("ROLLBACK");
   });
   QTest::mouseClick(in<QRadioButton>(browser, QStringLiteral("Option1_7")), Qt::LeftButton);
