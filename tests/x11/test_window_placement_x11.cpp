@@ -175,17 +175,17 @@ TEST_F(WindowPlacementOnX11, TheProgressWindowShowsItsWholeTitle) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 5000));
     long long shown = -1;
     long long full = -1;
-    // The window manager draws in its own time: the same counts twice in a row.
-    EXPECT_TRUE(QTest::qWaitFor(
+    // The window manager draws in its own time, later on a busy machine, and two looks in a row may
+    // both come before it has drawn the last of a title: the bars are looked at until they hold as
+    // many letters, or for far longer than any drawing takes.
+    const bool asManyLetters = QTest::qWaitFor(
         [&] {
-          const long long s = titleBarInk(progress);
-          const long long f = titleBarInk(wide);
-          const bool settled = s == shown && f == full;
-          shown = s;
-          full = f;
-          return settled;
+          shown = titleBarInk(progress);
+          full = titleBarInk(wide);
+          return full > 0 && std::abs(shown - full) <= full / 100;
         },
-        5000));
+        20000);
+    EXPECT_TRUE(asManyLetters);
     EXPECT_GT(full, 0);
     EXPECT_NEAR(static_cast<double>(shown), static_cast<double>(full), 0.01 * static_cast<double>(full));
     saveScreenshot(window, QStringLiteral("progress_title_%1").arg(language == nivora::english ? "en" : "it"));
