@@ -52,12 +52,6 @@ class StillTimeOfDay final : public nivora::TimeOfDay {
   double secondsSinceMidnight() const override { return 3600.0; }
 };
 
-class CallbackPump final : public nivora::EventPump {
- public:
-  void processPendingEvents() override { run(); }
-  std::function<void()> run = [] {};
-};
-
 // The main window with guided solving, a library in the folder given and files in memory.
 struct Window : uitest::ModelWithServices<MemoryFiles> {
   // The library's waits for another program's lock last long enough for the window to answer.
@@ -71,7 +65,7 @@ struct Window : uitest::ModelWithServices<MemoryFiles> {
     model.cmdlan_Click();  // Italian: the log's refusal has words of its own there
   }
   StillTimeOfDay still;
-  CallbackPump betweenPuzzles;
+  uitest::CallbackPump betweenPuzzles;
   ScriptedLight light;
   RecordedExplanationWindow frmactivity;
   nivora::GuidedSolving guide{model, light, [this]() -> nivora::ExplanationWindow& { return frmactivity; }};

@@ -172,6 +172,15 @@ class ChosenEventPump final : public nivora::EventPump {
   nivora::EventPump* chosen = nullptr;
 };
 
+// Runs what the test gives it whenever the window would let its events through.
+class CallbackPump final : public nivora::EventPump {
+ public:
+  void processPendingEvents() override {
+    if (run) run();
+  }
+  std::function<void()> run;
+};
+
 // Records the requests for the continuous generation's windows and keeps their progress lines.
 class RecordingGenerationWindows final : public nivora::GenerationWindows {
  public:

@@ -464,15 +464,6 @@ TEST_F(BrowserModelTest, ALevelWithoutPuzzlesClearsThePreviousLevelsRecord) {
   EXPECT_EQ(messages.shown, std::vector<std::string>{"record fuori dal campo"});
 }
 
-// Runs what the test gives it whenever the window lets events through.
-class CallbackPump final : public nivora::EventPump {
- public:
-  void processPendingEvents() override {
-    if (run) run();
-  }
-  std::function<void()> run;
-};
-
 // While another program holds the library, the window answers between two tries of the browser's
 // read; a command of the browser that comes meanwhile is refused with a message over the browser,
 // and the read goes on until the library is free.

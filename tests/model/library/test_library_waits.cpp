@@ -21,21 +21,6 @@ namespace {
 
 using nivora::Activity;
 
-// Runs what the test gives it whenever the window lets its events through.
-class CallbackPump final : public nivora::EventPump {
- public:
-  void processPendingEvents() override {
-    if (run) run();
-  }
-  std::function<void()> run;
-};
-
-// Always the same hour: a run ends when the test ends it.
-class StillTimeOfDay final : public nivora::TimeOfDay {
- public:
-  double secondsSinceMidnight() const override { return 3600.0; }
-};
-
 const std::string libraryRefusal = "Waiting for the library: try again once it has answered.";
 
 // The main window's model over the program's library in a folder of the test's own, whose waits for
@@ -48,8 +33,7 @@ class LibraryWaitTest : public ::testing::Test, protected ModelWithServices<> {
   void SetUp() override {
     start();
     context.messageBox = &messages;
-    generating.betweenPuzzles.chosen = &pump;
-    generating.clock.chosen = &still;
+    generating.betweenPuzzles.chosen = &pump;  // the clock stands at midnight: a run ends when the test ends it
     library.setFolder(folder.path());
     ASSERT_NE(library.store(), nullptr);
     ids = fillLibrary(*library.store());
@@ -78,7 +62,6 @@ class LibraryWaitTest : public ::testing::Test, protected ModelWithServices<> {
   TempFolder folder;
   nivora::LibraryAccess& library = generating.library;
   CallbackPump pump;
-  StillTimeOfDay still;
   nivora::RecordingMessageBox browserMessages;
   nivora::LibraryBrowserModel browser{model, library, browserMessages};
   LibraryContents ids;

@@ -188,13 +188,6 @@ class StoppingPump final : public nivora::EventPump {
   int stopAt_;
 };
 
-// Runs what the test gives it at every call.
-class CallbackPump final : public nivora::EventPump {
- public:
-  void processPendingEvents() override { run(); }
-  std::function<void()> run;
-};
-
 class ContinuousTest : public GenerateTest {
  protected:
   void SetUp() override {
