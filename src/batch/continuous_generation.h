@@ -33,7 +33,7 @@ struct GeneratedPuzzle {
 struct ContinuousServices {
   const GeneratorServices& generator;
   const TimeOfDay& clock;
-  LibraryStore& library;
+  LibraryRecordSink& library;  // the library file, or the records kept aside to be stored together
   ProgressText* progress = nullptr;  // the progress window's lines, never emptied by a run
   // Called with every record right after it was stored (id set).
   std::function<void(const LibraryRecord&)> stored;

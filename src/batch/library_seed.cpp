@@ -1,5 +1,8 @@
 #include "batch/library_seed.h"
 
+#include <utility>
+#include <vector>
+
 #include "batch/continuous_generation.h"
 #include "batch/level_scale.h"
 #include "platform/event_pump.h"
@@ -18,22 +21,34 @@ class StillTimeOfDay final : public TimeOfDay {
   double secondsSinceMidnight() const override { return 0.0; }
 };
 
-// Lets the caller answer between two puzzles; a false answer ends the run.
+// Lets the caller answer between two puzzles; a false answer ends the run. The answer is a copy of
+// its own: the caller's may be replaced while it runs.
 class AnsweringPump final : public EventPump {
  public:
-  AnsweringPump(const std::function<bool()>& answer, StopRequest& end) : answer_(answer), end_(end) {}
+  AnsweringPump(std::function<bool()> answer, StopRequest& end) : answer_(std::move(answer)), end_(end) {}
   void processPendingEvents() override {
     if (answer_ && !answer_()) end_.request();
   }
 
  private:
-  const std::function<bool()>& answer_;
+  const std::function<bool()> answer_;
   StopRequest& end_;
 };
 
-int generateInto(LibraryStore& store, RandomSource& random, bool supersymmetric, int count,
-                 const std::function<bool()>& betweenPuzzles, StopRequest& end) {
-  if (count <= 0 || end.requested()) return 0;
+// The records a run accepts, kept aside in their order to be stored together.
+class KeptRecords final : public LibraryRecordSink {
+ public:
+  LibraryRowId append(const LibraryRecord& record) override {
+    records.push_back(record);
+    return static_cast<LibraryRowId>(records.size());
+  }
+
+  std::vector<LibraryRecord> records;
+};
+
+void generateInto(KeptRecords& kept, RandomSource& random, bool supersymmetric, int count,
+                  const std::function<bool()>& betweenPuzzles, StopRequest& end) {
+  if (count <= 0 || end.requested()) return;
   GridState grid;
   BatchContext context;
   GradingState state;
@@ -43,10 +58,10 @@ int generateInto(LibraryStore& store, RandomSource& random, bool supersymmetric,
   generator.option = &option;
   const StillTimeOfDay clock;
   AnsweringPump answering(betweenPuzzles, end);
-  ContinuousServices services{generator, clock, store, nullptr, {}};
+  ContinuousServices services{generator, clock, kept, nullptr, {}};
   services.betweenPuzzles = &answering;
   services.endRun = &end;
-  return genera_e_conta(grid, context, state, counter, services, count).accepted;
+  genera_e_conta(grid, context, state, counter, services, count);
 }
 
 }  // namespace
@@ -61,8 +76,11 @@ int seedLibraryWithGeneratedPuzzles(LibraryStore& store, const LibrarySeedPlan& 
                                     const std::function<bool()>& betweenPuzzles) {
   SeededRandomSource random(plan.seed);
   StopRequest end;
-  const int halfTurn = generateInto(store, random, false, plan.halfTurn, betweenPuzzles, end);
-  return halfTurn + generateInto(store, random, true, plan.supersymmetric, betweenPuzzles, end);
+  KeptRecords kept;
+  generateInto(kept, random, false, plan.halfTurn, betweenPuzzles, end);
+  generateInto(kept, random, true, plan.supersymmetric, betweenPuzzles, end);
+  if (end.requested()) return 0;
+  return store.appendToEmptyLibrary(kept.records);
 }
 
 }  // namespace nivora

@@ -18,9 +18,10 @@ struct LibrarySeedPlan {
 // True when the library holds no record of any level.
 bool libraryIsEmpty(const LibraryStore& store);
 
-// Generates and adds the planned puzzles. Returns the number of records added. `betweenPuzzles`
-// runs after each puzzle made (a window answers); false ends the filling there, keeping every
-// record added.
+// Generates the planned puzzles, then adds them in one transaction unless the library holds a
+// record by then (another program started on it at the same time filled it first): a library is
+// filled once. Returns the number of records added. `betweenPuzzles` runs after each puzzle made (a
+// window answers); false ends the filling there with nothing added.
 int seedLibraryWithGeneratedPuzzles(LibraryStore& store, const LibrarySeedPlan& plan = {},
                                     const std::function<bool()>& betweenPuzzles = {});
 

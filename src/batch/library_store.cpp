@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "batch/library_connection.h"
@@ -49,39 +51,6 @@ const char* const createIndexStatement =
 
 [[noreturn]] void throwStopped() { throw LibraryFailure("the wait for the library was stopped", SQLITE_INTERRUPT); }
 
-// While it lives, a long statement on the connection calls `betweenSteps` after its first few steps
-// and then at most every `intervalMs`; false interrupts the statement.
-class BetweenStepsOfAStatement {
- public:
-  BetweenStepsOfAStatement(SQLite::Database& db, std::function<bool()> betweenSteps, int intervalMs)
-      : db_(db), betweenSteps_(std::move(betweenSteps)), interval_(intervalMs) {
-    if (betweenSteps_)
-      sqlite3_progress_handler(db_.getHandle(), stepsBetweenLooks, &BetweenStepsOfAStatement::look, this);
-  }
-  ~BetweenStepsOfAStatement() { sqlite3_progress_handler(db_.getHandle(), 0, nullptr, nullptr); }
-  BetweenStepsOfAStatement(const BetweenStepsOfAStatement&) = delete;
-  BetweenStepsOfAStatement& operator=(const BetweenStepsOfAStatement&) = delete;
-
- private:
-  // Steps of the database's machine between two looks at the clock: far less than a millisecond.
-  static constexpr int stepsBetweenLooks = 1000;
-
-  static int look(void* self) {
-    auto& me = *static_cast<BetweenStepsOfAStatement*>(self);
-    const auto now = std::chrono::steady_clock::now();
-    if (me.looked_ && now - me.lastCall_ < me.interval_) return 0;
-    me.looked_ = true;
-    me.lastCall_ = now;
-    return me.betweenSteps_() ? 0 : 1;
-  }
-
-  SQLite::Database& db_;
-  const std::function<bool()> betweenSteps_;
-  const std::chrono::milliseconds interval_;
-  bool looked_ = false;
-  std::chrono::steady_clock::time_point lastCall_{};
-};
-
 [[noreturn]] void refuseAsDamaged() { throw LibraryFailure(damagedLibraryText, SQLITE_CORRUPT); }
 [[noreturn]] void refuseAsForeign() { throw LibraryFailure(foreignFileText, SQLITE_NOTADB); }
 
@@ -117,6 +86,118 @@ LibraryRecord recordAt(SQLite::Statement& row) {
   r.supersimmetrico = row.getColumn(7).getString();
   for (int level = 1; level <= 21; ++level) r.f[level] = row.getColumn(7 + level).getInt();
   return r;
+}
+
+// Runs `operation` until it meets no lock of another program, or `totalMs` has passed, or `goOn`,
+// asked between two tries, says no; any failure leaves as a LibraryFailure.
+void waitedFor(const std::string& path, SQLite::Database& db, int totalMs, const std::function<void()>& operation,
+               const std::function<bool()>& goOn) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(totalMs);
+  for (;;) {
+    try {
+      operation();
+      return;
+    } catch (const SQLite::Exception& failure) {
+      if ((failure.getErrorCode() & 0xFF) == SQLITE_INTERRUPT) throwStopped();
+      if (dynamic_cast<const LibraryFailure*>(&failure) || !isBusyFailure(failure) ||
+          std::chrono::steady_clock::now() >= giveUp)
+        throwLibraryFailure(path, db, failure);
+    }
+    if (!goOn()) throwStopped();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // lets the holder finish
+  }
+}
+
+// What the check's own thread shares with the one that waits for it, which may leave first.
+class CheckInProgress {
+ public:
+  // While it lives, a check that was left interrupts the connection: the check then ends at the
+  // database's first look at an interrupt.
+  class Watched {
+   public:
+    Watched(CheckInProgress& check, SQLite::Database& db) : check_(check) { check_.watch(db.getHandle()); }
+    ~Watched() { check_.watch(nullptr); }
+    Watched(const Watched&) = delete;
+    Watched& operator=(const Watched&) = delete;
+
+   private:
+    CheckInProgress& check_;
+  };
+
+  // The waiting thread goes: the check ends as soon as it can.
+  void leave() {
+    const std::lock_guard lock(mutex_);
+    left_ = true;
+    if (connection_) sqlite3_interrupt(connection_);
+  }
+  bool left() const {
+    const std::lock_guard lock(mutex_);
+    return left_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  sqlite3* connection_ = nullptr;
+  bool left_ = false;
+
+  void watch(sqlite3* connection) {
+    const std::lock_guard lock(mutex_);
+    connection_ = connection;
+    if (left_ && connection_) sqlite3_interrupt(connection_);
+  }
+};
+
+// Unless the check's thread was joined, leaves it to end by itself when the waiting thread goes.
+class LeftOnAStop {
+ public:
+  LeftOnAStop(std::thread& checking, CheckInProgress& check) : checking_(checking), check_(check) {}
+  ~LeftOnAStop() {
+    if (!checking_.joinable()) return;
+    check_.leave();
+    checking_.detach();
+  }
+  LeftOnAStop(const LeftOnAStop&) = delete;
+  LeftOnAStop& operator=(const LeftOnAStop&) = delete;
+
+ private:
+  std::thread& checking_;
+  CheckInProgress& check_;
+};
+
+// Checks the file at `path` on a connection of its own that writes nothing, waiting up to `totalMs`
+// in tries of `tryMs` for another program's lock: true when it holds a library of this program,
+// false when it holds nothing at all; else refuses it.
+bool checkLibraryFile(const std::string& path, int tryMs, int totalMs, CheckInProgress& check) {
+  // Nothing this connection does writes into the file, not even the log of changes that another
+  // program left pending beside it.
+  const std::unique_ptr<SQLite::Database> probe = connectLibraryFile(path, SQLITE_OPEN_READONLY, tryMs);
+  const CheckInProgress::Watched watched(check, *probe);
+  bool holds = false;
+  waitedFor(path, *probe, totalMs, [&] {
+    // The full check: the quick one does not see an index that disagrees with its table.
+    SQLite::Statement integrity(*probe, "PRAGMA integrity_check");
+    if (!integrity.executeStep() || integrity.getColumn(0).getString() != "ok") refuseAsDamaged();
+    holds = !holdsNothing(*probe);
+    if (!holds) return;
+    // The table as this program makes it, word for word: no constraint, default or key of another
+    // program that could refuse or change a record; beside it only indexes that refuse nothing.
+    SQLite::Statement objects(*probe,
+                              "SELECT type, name, sql FROM sqlite_master WHERE tbl_name = 'schema' COLLATE NOCASE");
+    bool table = false;
+    while (objects.executeStep()) {
+      const std::string type = objects.getColumn(0).getString();
+      if (type == "table" && objects.getColumn(1).getString() == "schema" &&
+          objects.getColumn(2).getString() == tableDefinition())
+        table = true;
+      else if (type != "index")
+        refuseAsForeign();
+    }
+    if (!table) refuseAsForeign();
+    SQLite::Statement indexes(*probe, "PRAGMA index_list(\"schema\")");
+    while (indexes.executeStep())
+      if (indexes.getColumn(2).getInt() != 0) refuseAsForeign();  // a unique index
+  }, [&check] { return !check.left(); });
+  return holds;
 }
 
 }  // namespace
@@ -162,38 +243,22 @@ bool LibraryStore::holdsOurLibrary() const {
 }
 
 bool LibraryStore::checkedOnConnectionThatWritesNothing() const {
-  // Nothing this connection does writes into the file, not even the log of changes that another
-  // program left pending beside it.
-  const std::unique_ptr<SQLite::Database> probe = connectLibraryFile(path_, SQLITE_OPEN_READONLY, tryMs());
-  // The full check reads the whole file, seconds for a large library: what happens between two
-  // tries of a wait happens during it too, and a stop ends it.
-  const BetweenStepsOfAStatement duringTheCheck(*probe, waits_.betweenTries, tryMs());
-  bool holds = false;
-  waited(*probe, waits_.storeMs, [&] {
-    // The full check: the quick one does not see an index that disagrees with its table.
-    SQLite::Statement check(*probe, "PRAGMA integrity_check");
-    if (!check.executeStep() || check.getColumn(0).getString() != "ok") refuseAsDamaged();
-    holds = !holdsNothing(*probe);
-    if (!holds) return;
-    // The table as this program makes it, word for word: no constraint, default or key of another
-    // program that could refuse or change a record; beside it only indexes that refuse nothing.
-    SQLite::Statement objects(*probe,
-                              "SELECT type, name, sql FROM sqlite_master WHERE tbl_name = 'schema' COLLATE NOCASE");
-    bool table = false;
-    while (objects.executeStep()) {
-      const std::string type = objects.getColumn(0).getString();
-      if (type == "table" && objects.getColumn(1).getString() == "schema" &&
-          objects.getColumn(2).getString() == tableDefinition())
-        table = true;
-      else if (type != "index")
-        refuseAsForeign();
-    }
-    if (!table) refuseAsForeign();
-    SQLite::Statement indexes(*probe, "PRAGMA index_list(\"schema\")");
-    while (indexes.executeStep())
-      if (indexes.getColumn(2).getInt() != 0) refuseAsForeign();  // a unique index
+  // The full check reads the whole file, seconds or minutes for a large library on a slow disk,
+  // and the database walks each of its trees inside one step, deaf to a progress handler and to an
+  // interrupt. It runs on a thread of its own, and this one answers between two looks at it: a stop
+  // leaves it to end by itself. It only reads, so all it holds is its read of the file, which ends
+  // with it or with the program.
+  const auto check = std::make_shared<CheckInProgress>();
+  std::packaged_task<bool()> task([check, path = path_, tryMs = tryMs(), totalMs = waits_.storeMs] {
+    return checkLibraryFile(path, tryMs, totalMs, *check);
   });
-  return holds;
+  std::future<bool> result = task.get_future();
+  std::thread checking(std::move(task));
+  const LeftOnAStop leaving(checking, *check);
+  while (result.wait_for(std::chrono::milliseconds(tryMs())) != std::future_status::ready)
+    if (!goOn()) throwStopped();
+  checking.join();
+  return result.get();
 }
 
 void LibraryStore::createLibrary() {
@@ -211,52 +276,59 @@ void LibraryStore::createLibrary() {
   indexed_ = created;
 }
 
+bool LibraryStore::goOn() const {
+  // A copy: what runs between two tries may install another answer for the waits to come.
+  const std::function<bool()> betweenTries = waits_.betweenTries;
+  return !betweenTries || betweenTries();
+}
+
 void LibraryStore::waited(SQLite::Database& db, int totalMs, const std::function<void()>& operation) const {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(totalMs);
-  for (;;) {
-    try {
-      operation();
-      return;
-    } catch (const SQLite::Exception& failure) {
-      if ((failure.getErrorCode() & 0xFF) == SQLITE_INTERRUPT) throwStopped();
-      if (dynamic_cast<const LibraryFailure*>(&failure) || !isBusyFailure(failure) ||
-          std::chrono::steady_clock::now() >= giveUp)
-        throwLibraryFailure(path_, db, failure);
-    }
-    // A copy: what runs between two tries may install another answer for the waits to come.
-    if (const std::function<bool()> betweenTries = waits_.betweenTries; betweenTries && !betweenTries()) throwStopped();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // lets the holder finish
-  }
+  waitedFor(path_, db, totalMs, operation, [this] { return goOn(); });
+}
+
+LibraryRowId LibraryStore::insert(const LibraryRecord& record) {
+  if (!indexed_) db_->exec(createIndexStatement);
+  std::string placeholders = "?, ?, ?, ?, ?, ?, ?";
+  for (int level = 1; level <= 21; ++level) placeholders += ", ?";
+  SQLite::Statement insert(*db_, "INSERT INTO \"schema\" (" + appendColumns + ") VALUES (" + placeholders + ")");
+  insert.bind(1, record.livello);
+  insert.bind(2, record.difficolta);
+  insert.bind(3, record.stringa);
+  insert.bind(4, record.dettaglio);
+  insert.bind(5, record.numeri);
+  insert.bind(6, record.progressivo);
+  // Without the mirror option the field stays empty.
+  if (record.supersimmetrico.empty())
+    insert.bind(7);
+  else
+    insert.bind(7, record.supersimmetrico);
+  for (int level = 1; level <= 21; ++level) insert.bind(7 + level, record.f[level]);
+  insert.exec();
+  return db_->getLastInsertRowid();
 }
 
 LibraryRowId LibraryStore::append(const LibraryRecord& record) {
-  std::string placeholders = "?, ?, ?, ?, ?, ?, ?";
-  for (int level = 1; level <= 21; ++level) placeholders += ", ?";
-  const std::string statement = "INSERT INTO \"schema\" (" + appendColumns + ") VALUES (" + placeholders + ")";
   LibraryRowId id = 0;
   // A busy try stored nothing (it is one transaction), so trying again cannot store it twice.
-  waited(*db_, waits_.storeMs, [&] {
-    inTransaction(*db_, [&] {
-      if (!indexed_) db_->exec(createIndexStatement);
-      SQLite::Statement insert(*db_, statement);
-      insert.bind(1, record.livello);
-      insert.bind(2, record.difficolta);
-      insert.bind(3, record.stringa);
-      insert.bind(4, record.dettaglio);
-      insert.bind(5, record.numeri);
-      insert.bind(6, record.progressivo);
-      // Without the mirror option the field stays empty.
-      if (record.supersimmetrico.empty())
-        insert.bind(7);
-      else
-        insert.bind(7, record.supersimmetrico);
-      for (int level = 1; level <= 21; ++level) insert.bind(7 + level, record.f[level]);
-      insert.exec();
-      id = db_->getLastInsertRowid();
-    });
-  });
+  waited(*db_, waits_.storeMs, [&] { inTransaction(*db_, [&] { id = insert(record); }); });
   indexed_ = true;
   return id;
+}
+
+int LibraryStore::appendToEmptyLibrary(const std::vector<LibraryRecord>& records) {
+  int added = 0;
+  waited(*db_, waits_.storeMs, [&] {
+    added = 0;
+    inTransaction(*db_, [&] {
+      SQLite::Statement any(*db_, "SELECT EXISTS (SELECT 1 FROM \"schema\")");
+      any.executeStep();
+      if (any.getColumn(0).getInt() != 0) return;
+      for (const LibraryRecord& record : records) insert(record);
+      added = static_cast<int>(records.size());
+    });
+  });
+  if (added > 0) indexed_ = true;
+  return added;
 }
 
 std::optional<LibraryRecord> LibraryStore::get(LibraryRowId id) const {

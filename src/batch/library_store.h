@@ -60,7 +60,17 @@ struct LibraryRecord {
   bool operator==(const LibraryRecord&) const = default;
 };
 
-class LibraryStore {
+// Where continuous generation puts each record it accepts.
+class LibraryRecordSink {
+ public:
+  // Keeps a complete record (its id is ignored) and returns the id given to it.
+  virtual LibraryRowId append(const LibraryRecord& record) = 0;
+
+ protected:
+  ~LibraryRecordSink() = default;
+};
+
+class LibraryStore final : public LibraryRecordSink {
  public:
   // Opens the library file. An absent or empty file, or a database that holds nothing, becomes a
   // new library with its table; any other file is first checked on a connection that writes nothing
@@ -85,7 +95,11 @@ class LibraryStore {
   // store adds also gives the table its index (a library of an earlier build may lack it), in the
   // same transaction: a file that refuses either is left as it was. A busy file is tried again
   // until the record is stored or the store's wait has passed.
-  LibraryRowId append(const LibraryRecord& record);
+  LibraryRowId append(const LibraryRecord& record) override;
+  // Adds the records, in their order, in one transaction that first makes sure the table holds no
+  // record: another program may have filled it since it was seen empty. Returns the number added,
+  // all of them or none.
+  int appendToEmptyLibrary(const std::vector<LibraryRecord>& records);
 
   // The record with this id, or nothing when there is none.
   std::optional<LibraryRecord> get(LibraryRowId id) const;
@@ -106,16 +120,21 @@ class LibraryStore {
   // Runs `operation` until it meets no lock of another program, or `totalMs` has passed, or the
   // wait is stopped; any failure leaves as a LibraryFailure.
   void waited(SQLite::Database& db, int totalMs, const std::function<void()>& operation) const;
+  // What happens between two tries: false ends the wait.
+  bool goOn() const;
   // How long one try waits for a lock.
   int tryMs() const;
   // Checks the file on a connection of its own that writes nothing: true when it holds a library of
   // this program, false when it holds nothing at all; else refuses it. A change that a writer left
-  // half made is first undone.
+  // half made is first undone. The check answers between two tries as a wait does, also while the
+  // database walks the file, and a stop ends it at once.
   bool holdsOurLibrary() const;
   bool checkedOnConnectionThatWritesNothing() const;
   // Makes the table and its index in a file that holds nothing, unless another program has
   // written into it meanwhile.
   void createLibrary();
+  // Inside a write transaction: adds the record, and first the table's index if it may lack it.
+  LibraryRowId insert(const LibraryRecord& record);
 
   std::string path_;
   LibraryWaits waits_;

@@ -174,9 +174,7 @@ std::optional<ContinuousOutcome> MainWindowModel::genera_e_conta() {
   StopRequest endRun;
   // While another program holds the library, the window answers between two tries of a store, and
   // the end of the run, as the program's close, ends the wait.
-  const BetweenTriesScope waiting(generate.library, [&endRun, outer = generate.library.betweenTries()] {
-    return (!outer || outer()) && !endRun.requested();
-  });
+  const BetweenTriesScope waiting(generate.library, [&endRun] { return endRun.requested(); });
   ContinuousServices continuous{services, generate.clock, *store, &progress, {}};
   continuous.betweenPuzzles = &generate.betweenPuzzles;
   continuous.endRun = &endRun;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "batch/continuous_generation.h"
 #include "batch/library_grade_sink.h"
@@ -94,6 +96,49 @@ TEST_F(LibrarySeedTest, TheSameSeedGivesTheSameLibrary) {
   }
   EXPECT_EQ(mine.size(), 4u);
   EXPECT_EQ(mine, theirs);
+}
+
+// Two programs start together on an empty library: both see it empty, and the second makes and
+// stores its puzzles while the first is making its own. The library is filled once, by one of them.
+TEST_F(LibrarySeedTest, TwoProgramsStartedTogetherOnAnEmptyLibraryFillItOnce) {
+  LibrarySeedPlan plan;
+  plan.halfTurn = 3;
+  plan.supersymmetric = 1;
+  LibraryStore second((dir_ / libraryFileName).string());
+  ASSERT_TRUE(libraryIsEmpty(*store_));
+  ASSERT_TRUE(libraryIsEmpty(second));
+  int secondAdded = -1;
+  const int firstAdded = seedLibraryWithGeneratedPuzzles(*store_, plan, [&] {
+    if (secondAdded < 0) secondAdded = seedLibraryWithGeneratedPuzzles(second, plan);
+    return true;
+  });
+  EXPECT_EQ(secondAdded, 4);
+  EXPECT_EQ(firstAdded, 0);
+  const std::vector<LibraryRecord> records = everyRecord();
+  ASSERT_EQ(records.size(), 4u);
+  for (std::size_t i = 0; i < records.size(); ++i)
+    EXPECT_EQ(records[i].progressivo, firstProgressivo + static_cast<int>(i < 3 ? i : i - 3)) << i;
+}
+
+// The answer between two puzzles ends the filling with nothing stored, and may replace the caller's
+// answer while it runs (a window's command may): the filling goes on with the answer it was given.
+TEST_F(LibrarySeedTest, AFillingEndedBetweenTwoPuzzlesStoresNothing) {
+  LibrarySeedPlan plan;
+  plan.halfTurn = 3;
+  plan.supersymmetric = 1;
+  const std::string kept(64, 'k');  // held by the answer's own copy
+  for (const int answers : {1, 3, 4}) {
+    SCOPED_TRACE(answers);
+    int asked = 0;
+    std::function<bool()> answer;
+    answer = [&, copy = kept] {
+      answer = [] { return true; };
+      return copy == kept && ++asked < answers;
+    };
+    EXPECT_EQ(seedLibraryWithGeneratedPuzzles(*store_, plan, answer), 0);
+    EXPECT_EQ(asked, answers);
+    EXPECT_TRUE(libraryIsEmpty(*store_));
+  }
 }
 
 TEST_F(LibrarySeedTest, TheGradeGoesToTheRecordWithTheGivenIdOnly) {

@@ -20,6 +20,7 @@
 #include "batch/library_error.h"
 #include "batch/library_store.h"
 #include "batch/unusable_libraries.h"
+#include "support/held_reads.h"
 
 namespace nivora {
 namespace {
@@ -543,31 +544,39 @@ TEST_F(LibraryStoreTest, BetweenTwoTriesTheWaitAsksWhetherToGoOnAndAStopEndsIt) 
   }
 }
 
-// The full check at the open reads the whole file, seconds for a large library: between its steps
-// the caller is asked whether to go on, as between two tries of a wait, and a stop ends the open as a
-// stopped wait, the file left as it was.
-TEST_F(LibraryStoreTest, TheCheckAtTheOpenAsksBetweenItsStepsWhetherToGoOnAndAStopEndsIt) {
+// The full check at the open reads the whole file: seconds to minutes for a large library out of
+// the page cache or on a slow disk, and the database walks it inside one step that calls nothing
+// back. The caller is asked whether to go on all along, as between two tries of a wait, and a stop
+// ends the open at once as a stopped wait, without waiting for the walk; the file stays as it was.
+TEST_F(LibraryStoreTest, TheCheckAtTheOpenAnswersAllAlongAndAStopEndsItWhileTheDiskHoldsItsRead) {
   librarytest::makeFullLibrary(path_);
   const std::string before = librarytest::libraryBytes(path_);
   for (const bool stop : {false, true}) {
     SCOPED_TRACE(stop ? "stopped" : "gone on");
-    int asked = 0;
-    const LibraryWaits waits{60'000, 60'000, [&] {
-                               ++asked;
-                               return !stop;
-                             }};
-    if (stop) {
-      try {
-        LibraryStore store(path_, waits);
-        ADD_FAILURE() << "opened";
-      } catch (const std::runtime_error& failure) {
-        EXPECT_EQ(libraryErrorOf(failure).kind, LibraryError::Kind::stopped) << failure.what();
+    {
+      testsupport::HeldReads reads(path_);
+      int askedWhileHeld = 0;
+      const LibraryWaits waits{60'000, 60'000, [&] {
+                                 if (reads.holding()) ++askedWhileHeld;
+                                 if (stop) return false;
+                                 if (askedWhileHeld == 3) reads.letGo();
+                                 return true;
+                               }};
+      if (stop) {
+        try {
+          LibraryStore store(path_, waits);
+          ADD_FAILURE() << "opened";
+        } catch (const std::runtime_error& failure) {
+          EXPECT_EQ(libraryErrorOf(failure).kind, LibraryError::Kind::stopped) << failure.what();
+        }
+        EXPECT_TRUE(reads.holding()) << "the open waited for the walk to end";
+        EXPECT_EQ(askedWhileHeld, 1);
+      } else {
+        const LibraryStore store(path_, waits);
+        EXPECT_EQ(store.countLevel(1), 18);
+        EXPECT_EQ(askedWhileHeld, 3);
       }
-      EXPECT_EQ(asked, 1);
-    } else {
-      const LibraryStore store(path_, waits);
-      EXPECT_EQ(store.countLevel(1), 18);
-      EXPECT_GE(asked, 1);
+      EXPECT_FALSE(reads.ranOut()) << "nothing was asked while the disk held the read";
     }
     EXPECT_TRUE(librarytest::libraryBytes(path_) == before) << "the file was written";
   }

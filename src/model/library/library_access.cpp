@@ -28,7 +28,7 @@ LibraryStore* LibraryAccess::storeOrWhyNot(std::optional<LibraryError>& whyNot) 
   if (store_ || folder_.empty()) return store_.get();
   try {
     store_ = std::make_unique<LibraryStore>(
-        path(), LibraryWaits{busyTimeoutMs_, libraryInsertRetryFactor * busyTimeoutMs_, betweenTries_});
+        path(), LibraryWaits{busyTimeoutMs_, libraryInsertRetryFactor * busyTimeoutMs_, inUse_});
     sink_ = std::make_unique<StoreGradeSink>(*store_);
     failureTold_ = false;
   } catch (const std::exception& failure) {
@@ -50,9 +50,23 @@ LibraryStore* LibraryAccess::store() {
 }
 
 void LibraryAccess::setBetweenTries(std::function<bool()> betweenTries) {
-  betweenTries_ = std::move(betweenTries);
-  if (store_) store_->setBetweenTries(betweenTries_);
+  programs_ = std::move(betweenTries);
+  answerWith(programs_);
 }
+
+void LibraryAccess::answerWith(std::function<bool()> betweenTries) {
+  inUse_ = std::move(betweenTries);
+  if (store_) store_->setBetweenTries(inUse_);
+}
+
+BetweenTriesScope::BetweenTriesScope(LibraryAccess& library, std::function<bool()> ended)
+    : library_(library), before_(library.inUse_) {
+  library_.answerWith([program = library.programs_, ended = std::move(ended)] {
+    return (!program || program()) && !ended();
+  });
+}
+
+BetweenTriesScope::~BetweenTriesScope() { library_.answerWith(std::move(before_)); }
 
 LibraryStore* LibraryAccess::storeTellingWhyNot() {
   failureTold_ = false;

@@ -15,6 +15,8 @@
 namespace nivora {
 
 class LibraryAccess {
+  friend class BetweenTriesScope;
+
  public:
   // No folder: there is no library until one is set. Every connection waits up to busyTimeoutMs
   // for another program's lock.
@@ -38,10 +40,11 @@ class LibraryAccess {
   // Writes a grade into the record of the open library; nullptr when there is no library.
   LibraryGradeSink* gradeSink();
 
-  // What happens between two tries while the library waits for another program's lock (a window
-  // lets its events through); false ends the wait. Holds for the open library and every later one.
+  // What happens between two tries while the library waits for another program's lock (the
+  // program's window lets its events through); false, the program is to close, ends the wait. Holds
+  // for the open library and every later one, under every wait of its own as well.
   void setBetweenTries(std::function<bool()> betweenTries);
-  const std::function<bool()>& betweenTries() const { return betweenTries_; }
+  const std::function<bool()>& betweenTries() const { return programs_; }
 
   // Told when the file cannot be opened or created: once, and again only after an open succeeded
   // or the folder changed, so a user is not asked to close the same message at every use. A wait
@@ -49,23 +52,26 @@ class LibraryAccess {
   std::function<void(const std::string& path, const LibraryError& error)> onOpenFailure;
 
  private:
+  // The answer of the waits from now on.
+  void answerWith(std::function<bool()> betweenTries);
+
   std::string folder_;
   int busyTimeoutMs_;
   bool failureTold_ = false;
-  std::function<bool()> betweenTries_;
+  std::function<bool()> programs_;  // the program's answer between two tries
+  std::function<bool()> inUse_;     // the answer of the waits now: the program's, or a wait's own
   std::unique_ptr<LibraryStore> store_;
   std::unique_ptr<StoreGradeSink> sink_;
 };
 
-// Another answer between two tries of the library's waits for as long as it lives, then the one
-// before again.
+// A wait of its own on the library for as long as it lives (a window's read or a run's stores):
+// between two tries the program's window answers, and the wait ends on the program's close or when
+// `ended` says so (its own window's close), never on the end of a wait around it. Then the waits
+// answer as before again.
 class BetweenTriesScope {
  public:
-  BetweenTriesScope(LibraryAccess& library, std::function<bool()> betweenTries)
-      : library_(library), before_(library.betweenTries()) {
-    library_.setBetweenTries(std::move(betweenTries));
-  }
-  ~BetweenTriesScope() { library_.setBetweenTries(std::move(before_)); }
+  BetweenTriesScope(LibraryAccess& library, std::function<bool()> ended);
+  ~BetweenTriesScope();
   BetweenTriesScope(const BetweenTriesScope&) = delete;
   BetweenTriesScope& operator=(const BetweenTriesScope&) = delete;
 

@@ -124,9 +124,8 @@ void LibraryBrowserModel::showNumber(const std::string& text) {
 
 bool LibraryBrowserModel::readLibrary(const std::function<void(LibraryStore&)>& read) {
   // While another program holds the library, the window answers between two tries, and closing the
-  // browser ends the wait.
-  const BetweenTriesScope waiting(
-      library_, [this, outer = library_.betweenTries()] { return (!outer || outer()) && !closeRequested_; });
+  // browser ends the wait, as the program's close does; the end of a run it was opened under does not.
+  const BetweenTriesScope waiting(library_, [this] { return closeRequested_; });
   std::optional<LibraryError> whyNot;
   LibraryStore* store = library_.storeOrWhyNot(whyNot);
   try {

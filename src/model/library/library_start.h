@@ -11,7 +11,7 @@ class MainWindowModel;
 // Returns the number of puzzles added (0 when the library already held some, or cannot be opened).
 // A library that refuses the puzzles is told as one that cannot be opened is. The library's answer
 // between two tries of its waits also runs between two puzzles it is filled with; false ends the
-// filling, keeping what was added.
+// filling with nothing added.
 int openLibraryAtStart(LibraryAccess& library, const std::string& folder);
 
 // A library file that cannot be opened or created is told in the main window's message box, in

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "model/library/library_fixture.h"
 #include "model/main_window_texts.h"
 #include "model/model_fixture.h"
+#include "support/held_reads.h"
 #include "support/reference_solver.h"
 
 namespace uitest {
@@ -218,29 +220,109 @@ TEST_F(LibraryWaitTest, ALoadedPuzzlesGradeIsWrittenOnceThePuzzleShowsAndTheClos
   }
 }
 
-// The program starts while another program holds its library: the window answers at once (the
-// library's commands are refused meanwhile), and its close ends the start without a word.
-TEST_F(LibraryWaitTest, TheStartAnswersWhileTheLibraryIsHeldAndTheCloseEndsIt) {
-  hold();
-  int answers = 0;
-  pump.run = [&] {
-    ASSERT_TRUE(libraryWaits());
-    if (++answers > 1) return;
-    model.Toolbar2_ButtonClick("continuo");
-    browser.Option1_Click(7);
-    generating.stop.request();  // the window's close
+// The program starts while another program holds its library, or on a large library that the disk
+// gives slowly (the check at the open walks the whole file): the window answers at once (the
+// library's commands are refused meanwhile), and its close ends the start without a word and
+// without waiting for the walk.
+TEST_F(LibraryWaitTest, TheStartAnswersWhileTheLibraryIsHeldOrSlowAndTheCloseEndsIt) {
+  const struct {
+    const char* what;
+    bool slowDisk;
+  } cases[] = {{"another program holds the library", false}, {"the disk holds the check's read", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<testsupport::HeldReads> reads;
+    if (c.slowDisk)
+      reads.emplace(library.path());
+    else
+      hold();
+    int answers = 0;
+    pump.run = [&] {
+      ASSERT_TRUE(libraryWaits());
+      if (++answers > 1) return;
+      EXPECT_TRUE(!reads || reads->holding()) << "the window answered only once the walk was over";
+      model.Toolbar2_ButtonClick("continuo");
+      browser.Option1_Click(7);
+      generating.stop.request();  // the window's close
+    };
+    messages.shown.clear();
+    browserMessages.shown.clear();
+    EXPECT_EQ(model.openLibraryAtStart(folder.path()), 0);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(!reads || reads->holding()) << "the close waited for the walk";
+    EXPECT_EQ(messages.shown, std::vector<std::string>{libraryRefusal});
+    EXPECT_EQ(browserMessages.shown, std::vector<std::string>{libraryRefusal});
+    EXPECT_EQ(generating.windows.shown, 0);
+    EXPECT_FALSE(libraryWaits());
+    release();
+    generating.stop.withdraw();
+  }
+}
+
+// The browser's read of a level waits for another program's lock while a run goes on: the read
+// ends on the browser's close or the program's, never on the end of the run, which ends on its own.
+TEST_F(LibraryWaitTest, ABrowserReadDuringARunEndsOnItsOwnCloseOrTheProgramsNeverOnTheRunsEnd) {
+  const struct {
+    const char* what;
+    std::function<void(nivora::LibraryBrowserModel&)> close;
+    bool readGoesOn;
+    bool runGoesOn;
+  } cases[] = {
+      {"the run's window closes", [&](auto&) { model.endContinuousRun(); }, true, false},
+      {"the browser closes", [](auto& reader) { reader.requestClose(); }, false, true},
+      {"the program closes", [&](auto&) { generating.stop.request(); }, false, false},
   };
-  messages.shown.clear();
-  EXPECT_EQ(model.openLibraryAtStart(folder.path()), 0);
-  EXPECT_EQ(answers, 1);
-  EXPECT_EQ(messages.shown, std::vector<std::string>{libraryRefusal});
-  EXPECT_EQ(browserMessages.shown, std::vector<std::string>{libraryRefusal});
-  EXPECT_EQ(generating.windows.shown, 0);
-  EXPECT_FALSE(libraryWaits());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    nivora::LibraryBrowserModel reader{model, library, browserMessages};
+    reader.rnd = [] { return 0.0; };
+    reader.Form_Load();
+    messages.shown.clear();
+    browserMessages.shown.clear();
+    int pausesBetweenPuzzles = 0;
+    int levelCount = -1;
+    bool closed = false;
+    pump.run = [&] {
+      if (!libraryWaits()) {
+        // Between two puzzles: the user clicks a level while another program holds the library;
+        // a run the case did not end ends at the next pause.
+        if (++pausesBetweenPuzzles > 1) {
+          model.endContinuousRun();
+          return;
+        }
+        levelCount = library.store()->countLevel(7);
+        hold();
+        reader.Option1_Click(7);
+        release();
+        return;
+      }
+      if (closed) return;
+      closed = true;
+      c.close(reader);
+      release();
+    };
+    const std::optional<nivora::ContinuousOutcome> outcome = model.genera_e_conta();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(closed) << "the read did not wait";
+    EXPECT_EQ(reader.livelloscelto, "7");
+    if (c.readGoesOn) {
+      EXPECT_EQ(reader.numerototale, std::to_string(levelCount));
+      EXPECT_EQ(reader.numeroselezionato, "1");
+      EXPECT_FALSE(reader.id.empty());
+    } else {
+      EXPECT_EQ(reader.numerototale, "");
+      EXPECT_EQ(reader.id, "");
+    }
+    EXPECT_EQ(pausesBetweenPuzzles, c.runGoesOn ? 2 : 1);
+    EXPECT_TRUE(shownAnywhere().empty());
+    EXPECT_FALSE(libraryWaits());
+    generating.stop.withdraw();
+  }
 }
 
 // The first start fills an empty library; the window answers between two puzzles, and its close
-// ends the filling there, keeping every puzzle stored, without a word.
+// ends the filling there without a word, with nothing stored: the puzzles are stored together once
+// all are made.
 TEST_F(LibraryWaitTest, TheWindowAnswersWhileTheFirstStartFillsTheLibraryAndItsCloseEndsIt) {
   TempFolder empty;
   const std::string emptyFolder = empty.path() + "/first start";
@@ -252,17 +334,12 @@ TEST_F(LibraryWaitTest, TheWindowAnswersWhileTheFirstStartFillsTheLibraryAndItsC
     if (answers == 3) generating.stop.request();
   };
   messages.shown.clear();
-  const int added = model.openLibraryAtStart(emptyFolder);
+  EXPECT_EQ(model.openLibraryAtStart(emptyFolder), 0);
   EXPECT_EQ(answers, 3);
-  EXPECT_GE(added, 1);
-  EXPECT_LT(added, nivora::LibrarySeedPlan{}.halfTurn);
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(browserMessages.shown, std::vector<std::string>{libraryRefusal});
   generating.stop.withdraw();
-  nivora::LibraryStore reopened((fs::path(emptyFolder) / nivora::libraryFileName).string());
-  int stored = 0;
-  for (int level = 0; level <= 21; ++level) stored += reopened.countLevel(level);
-  EXPECT_EQ(stored, added);
+  EXPECT_TRUE(nivora::libraryIsEmpty(nivora::LibraryStore((fs::path(emptyFolder) / nivora::libraryFileName).string())));
 }
 
 }  // namespace
