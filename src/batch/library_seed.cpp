@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "batch/continuous_generation.h"
-#include "batch/level_scale.h"
 #include "platform/event_pump.h"
 #include "platform/random_source.h"
 #include "platform/stop_request.h"
@@ -65,12 +64,6 @@ void generateInto(KeptRecords& kept, RandomSource& random, bool supersymmetric, 
 }
 
 }  // namespace
-
-bool libraryIsEmpty(const LibraryStore& store) {
-  for (int level = 0; level <= highestLevel; ++level)
-    if (store.countLevel(level) > 0) return false;
-  return true;
-}
 
 int seedLibraryWithGeneratedPuzzles(LibraryStore& store, const LibrarySeedPlan& plan,
                                     const std::function<bool()>& betweenPuzzles) {

@@ -15,9 +15,6 @@ struct LibrarySeedPlan {
   std::uint64_t seed = 8371;
 };
 
-// True when the library holds no record of any level.
-bool libraryIsEmpty(const LibraryStore& store);
-
 // Generates the planned puzzles, then adds them in one transaction unless the library holds a
 // record by then (another program started on it at the same time filled it first): a library is
 // filled once. Returns the number of records added. `betweenPuzzles` runs after each puzzle made (a

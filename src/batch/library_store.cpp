@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <initializer_list>
-#include <string_view>
 #include <future>
+#include <initializer_list>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "batch/library_connection.h"
@@ -58,6 +58,13 @@ bool holdsNothing(SQLite::Database& db) {
   SQLite::Statement objects(db, "SELECT COUNT(*) FROM sqlite_master");
   objects.executeStep();
   return objects.getColumn(0).getInt() == 0;
+}
+
+// One look at the table, however large it is.
+bool holdsARecord(SQLite::Database& db) {
+  SQLite::Statement any(db, "SELECT EXISTS (SELECT 1 FROM \"schema\")");
+  any.executeStep();
+  return any.getColumn(0).getInt() != 0;
 }
 
 // The table's column names but those given, in the table's order, comma separated.
@@ -320,9 +327,7 @@ int LibraryStore::appendToEmptyLibrary(const std::vector<LibraryRecord>& records
   waited(*db_, waits_.storeMs, [&] {
     added = 0;
     inTransaction(*db_, [&] {
-      SQLite::Statement any(*db_, "SELECT EXISTS (SELECT 1 FROM \"schema\")");
-      any.executeStep();
-      if (any.getColumn(0).getInt() != 0) return;
+      if (holdsARecord(*db_)) return;
       for (const LibraryRecord& record : records) insert(record);
       added = static_cast<int>(records.size());
     });
@@ -362,6 +367,12 @@ std::vector<LibraryRowId> LibraryStore::levelIds(std::int32_t livello) const {
     while (query.executeStep()) ids.push_back(query.getColumn(0).getInt64());
   });
   return ids;
+}
+
+bool LibraryStore::holdsNoRecord() const {
+  bool none = true;
+  waited(*db_, waits_.readMs, [&] { none = !holdsARecord(*db_); });
+  return none;
 }
 
 int LibraryStore::countLevel(std::int32_t livello) const {

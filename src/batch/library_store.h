@@ -110,6 +110,8 @@ class LibraryStore final : public LibraryRecordSink {
   std::vector<LibraryRowId> levelIds(std::int32_t livello) const;
   // The number of records of one level.
   int countLevel(std::int32_t livello) const;
+  // True when the table holds no record; quick on a library of any size.
+  bool holdsNoRecord() const;
 
   // Writes a new grade into the record with this id: livello, difficolta, dettaglio and f1..f21
   // (counts[1..21]). Returns false when there is no such record.

@@ -46,12 +46,12 @@ class LibrarySeedTest : public ::testing::Test {
 
 // A small plan: both kinds of symmetry, each run numbered from the loop's first counter.
 TEST_F(LibrarySeedTest, GeneratedPuzzlesAreStoredWithOneSolutionTheirSymmetryAndTheirOwnGrade) {
-  EXPECT_TRUE(libraryIsEmpty(*store_));
+  EXPECT_TRUE(store_->holdsNoRecord());
   LibrarySeedPlan plan;
   plan.halfTurn = 5;
   plan.supersymmetric = 3;
   EXPECT_EQ(seedLibraryWithGeneratedPuzzles(*store_, plan), 8);
-  EXPECT_FALSE(libraryIsEmpty(*store_));
+  EXPECT_FALSE(store_->holdsNoRecord());
   const std::vector<LibraryRecord> records = everyRecord();
   ASSERT_EQ(records.size(), 8u);
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -105,8 +105,8 @@ TEST_F(LibrarySeedTest, TwoProgramsStartedTogetherOnAnEmptyLibraryFillItOnce) {
   plan.halfTurn = 3;
   plan.supersymmetric = 1;
   LibraryStore second((dir_ / libraryFileName).string());
-  ASSERT_TRUE(libraryIsEmpty(*store_));
-  ASSERT_TRUE(libraryIsEmpty(second));
+  ASSERT_TRUE(store_->holdsNoRecord());
+  ASSERT_TRUE(second.holdsNoRecord());
   int secondAdded = -1;
   const int firstAdded = seedLibraryWithGeneratedPuzzles(*store_, plan, [&] {
     if (secondAdded < 0) secondAdded = seedLibraryWithGeneratedPuzzles(second, plan);
@@ -137,7 +137,7 @@ TEST_F(LibrarySeedTest, AFillingEndedBetweenTwoPuzzlesStoresNothing) {
     };
     EXPECT_EQ(seedLibraryWithGeneratedPuzzles(*store_, plan, answer), 0);
     EXPECT_EQ(asked, answers);
-    EXPECT_TRUE(libraryIsEmpty(*store_));
+    EXPECT_TRUE(store_->holdsNoRecord());
   }
 }
 

@@ -557,7 +557,8 @@ TEST_F(LibraryStoreTest, TheCheckAtTheOpenAnswersAllAlongAndAStopEndsItWhileTheD
       testsupport::HeldReads reads(path_);
       int askedWhileHeld = 0;
       const LibraryWaits waits{60'000, 60'000, [&] {
-                                 if (reads.holding()) ++askedWhileHeld;
+                                 if (!reads.holding()) return true;  // the walk has not reached the disk yet
+                                 ++askedWhileHeld;
                                  if (stop) return false;
                                  if (askedWhileHeld == 3) reads.letGo();
                                  return true;

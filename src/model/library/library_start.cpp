@@ -16,7 +16,7 @@ int openLibraryAtStart(LibraryAccess& library, const std::string& folder) {
   LibraryStore* store = library.store();
   if (!store) return 0;
   try {
-    if (!libraryIsEmpty(*store)) return 0;
+    if (!store->holdsNoRecord()) return 0;
     return seedLibraryWithGeneratedPuzzles(*store, {}, library.betweenTries());
   } catch (const std::exception& failure) {
     // A library that cannot take the puzzles stays as it is, and the user learns why it is empty;

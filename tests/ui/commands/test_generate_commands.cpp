@@ -265,7 +265,9 @@ TEST_F(ContinuousTest, TheStopRequestEndsTheRunAfterAPuzzleAndKeepsWhatWasStored
   EXPECT_EQ(pump.calls, outcome->accepted + outcome->rejected);  // once between two puzzles
   EXPECT_EQ(context.pump, &before);
 
-  // Another connection to the file sees every stored record, complete.
+  // Another connection to the file sees every stored record, complete; the stop request, which
+  // would end its open as the program's close does, is taken back first.
+  stop.withdraw();
   library.setFolder(folder.path());
   const std::vector<nivora::LibraryRecord> records = everyRecord();
   EXPECT_EQ(static_cast<int>(records.size()), outcome->accepted);
