@@ -3,7 +3,7 @@
 // large file out of the page cache: while a HeldReads lives, every database connection opened
 // afterwards reads its files through it, and a read of `file` beyond its first page waits until
 // the reads are let go, or until `longest` has passed (so that code that waits for the read fails
-// its test instead of hanging). The database looks at nothing of its own caller's while it waits.
+// its test instead of hanging). While a read waits, the database calls nothing back.
 #include <chrono>
 #include <string>
 
