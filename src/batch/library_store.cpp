@@ -10,6 +10,7 @@
 #include <future>
 #include <initializer_list>
 #include <mutex>
+#include <span>
 #include <string_view>
 #include <thread>
 
@@ -293,31 +294,34 @@ void LibraryStore::waited(SQLite::Database& db, int totalMs, const std::function
   waitedFor(path_, db, totalMs, operation, [this] { return goOn(); });
 }
 
-LibraryRowId LibraryStore::insert(const LibraryRecord& record) {
+LibraryRowId LibraryStore::insert(std::span<const LibraryRecord> records) {
   if (!indexed_) db_->exec(createIndexStatement);
   std::string placeholders = "?, ?, ?, ?, ?, ?, ?";
   for (int level = 1; level <= 21; ++level) placeholders += ", ?";
   SQLite::Statement insert(*db_, "INSERT INTO \"schema\" (" + appendColumns + ") VALUES (" + placeholders + ")");
-  insert.bind(1, record.livello);
-  insert.bind(2, record.difficolta);
-  insert.bind(3, record.stringa);
-  insert.bind(4, record.dettaglio);
-  insert.bind(5, record.numeri);
-  insert.bind(6, record.progressivo);
-  // Without the mirror option the field stays empty.
-  if (record.supersimmetrico.empty())
-    insert.bind(7);
-  else
-    insert.bind(7, record.supersimmetrico);
-  for (int level = 1; level <= 21; ++level) insert.bind(7 + level, record.f[level]);
-  insert.exec();
+  for (const LibraryRecord& record : records) {
+    insert.reset();
+    insert.bind(1, record.livello);
+    insert.bind(2, record.difficolta);
+    insert.bind(3, record.stringa);
+    insert.bind(4, record.dettaglio);
+    insert.bind(5, record.numeri);
+    insert.bind(6, record.progressivo);
+    // Without the mirror option the field stays empty.
+    if (record.supersimmetrico.empty())
+      insert.bind(7);
+    else
+      insert.bind(7, record.supersimmetrico);
+    for (int level = 1; level <= 21; ++level) insert.bind(7 + level, record.f[level]);
+    insert.exec();
+  }
   return db_->getLastInsertRowid();
 }
 
 LibraryRowId LibraryStore::append(const LibraryRecord& record) {
   LibraryRowId id = 0;
   // A busy try stored nothing (it is one transaction), so trying again cannot store it twice.
-  waited(*db_, waits_.storeMs, [&] { inTransaction(*db_, [&] { id = insert(record); }); });
+  waited(*db_, waits_.storeMs, [&] { inTransaction(*db_, [&] { id = insert({&record, 1}); }); });
   indexed_ = true;
   return id;
 }
@@ -328,7 +332,7 @@ int LibraryStore::appendToEmptyLibrary(const std::vector<LibraryRecord>& records
     added = 0;
     inTransaction(*db_, [&] {
       if (holdsARecord(*db_)) return;
-      for (const LibraryRecord& record : records) insert(record);
+      insert(records);
       added = static_cast<int>(records.size());
     });
   });

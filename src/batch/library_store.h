@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,8 +136,9 @@ class LibraryStore final : public LibraryRecordSink {
   // Makes the table and its index in a file that holds nothing, unless another program has
   // written into it meanwhile.
   void createLibrary();
-  // Inside a write transaction: adds the record, and first the table's index if it may lack it.
-  LibraryRowId insert(const LibraryRecord& record);
+  // Inside a write transaction: adds the records in their order, and first the table's index if it
+  // may lack it; returns the id given to the last.
+  LibraryRowId insert(std::span<const LibraryRecord> records);
 
   std::string path_;
   LibraryWaits waits_;
